@@ -38,7 +38,7 @@ int captionNumber(std::string_view caption) {
 }
 
 std::string sumCaption(double sum) {
-    const std::string text = numberText(toInt32(sum));
+    std::string text = numberText(toInt32(sum));
     if (sum > 99)
         return text;
     if (sum > 9)
