@@ -24,4 +24,9 @@ const QImage& explanationsPicture(); // 505 x 261, background of frmHelp
 const QImage& emblemPicture();       // 385 x 229, background of frmAbout
 QCursor linkCursor();                // over the About window's link; hot spot (12, 1)
 
+// The images inside the cursors and the icon.
+const QImage& handPointerImage();        // 32 x 32, transparent around the hand
+const QImage& linkCursorImage();         // 32 x 32, transparent around the hand
+const QImage& windowIconImage(int size); // size 16 gives the 16 x 16 image, else 32 x 32
+
 } // namespace luventa::assets
