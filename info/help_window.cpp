@@ -1,0 +1,61 @@
+#include "info/help_window.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#include "assets/pictures.h"
+#include "board/twips.h"
+#include "info/modeless.h"
+
+namespace luventa {
+
+frmHelp::frmHelp()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Пояснения"));
+    setWindowIcon(assets::windowIcon());
+    // No place of its own: the window manager chooses where it opens.
+    setFixedSize(twipsSize(7575, 4440));
+
+    cmdOK = new QPushButton(QStringLiteral("Понятно!"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipsRect(6240, 3960, 1215, 375));
+    cmdOK->setDefault(true);
+    // Outside a dialog only autoDefault makes Return click the focused button.
+    cmdOK->setAutoDefault(true);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this, &frmHelp::OnHelpOkClick);
+}
+
+void frmHelp::OnHelpOkClick() {
+    close();
+}
+
+void frmHelp::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(0, 0, assets::explanationsPicture());
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the default button; Esc is deliberately not a way out of this window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdOK->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void showHelpWindow() {
+    // The window deletes itself on closing; the next call then builds a fresh one.
+    static QPointer<frmHelp> window;
+    if (!window)
+        window = new frmHelp;
+    showModeless(window);
+}
+
+} // namespace luventa

@@ -1,0 +1,339 @@
+// The About window as the user meets it: its design and place, its keys, the one window
+// that the menu command shows again, and the link's requests to open the website.
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "assets/dialog_font.h"
+#include "assets/pictures.h"
+#include "info/about_window.h"
+#include "info/website.h"
+#include "info_test_support.h"
+
+using namespace luventa;
+
+namespace {
+enum class Way { ButtonClick, Return, Enter, Escape, Space, CloseBox };
+enum class Click { Once, Double, Twice, RightButton, OnLabel1, OnLabel2, OnPicture, OnBackground };
+
+const QRect kPlace(156, 129, 410, 316); // 2340, 1935, 6150 x 4740 twips
+
+frmAbout* openAbout() {
+    showAboutWindow();
+    const auto windows = test::windowsOf<frmAbout>();
+    return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+QPoint centreIn(const QWidget* child) {
+    return child->geometry().center();
+}
+
+void pressKey(QWindow* window, Way way) {
+    switch (way) {
+    case Way::Return:
+        QTest::keyClick(window, Qt::Key_Return);
+        break;
+    case Way::Enter:
+        QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    case Way::Escape:
+        QTest::keyClick(window, Qt::Key_Escape);
+        break;
+    case Way::Space:
+        QTest::keyClick(window, Qt::Key_Space);
+        break;
+    case Way::CloseBox:
+        window->close();
+        break;
+    case Way::ButtonClick:
+        break;
+    }
+}
+} // namespace
+
+class TestAboutWindow : public QObject {
+    Q_OBJECT
+
+    test::UrlCatcher catcher_;
+
+private slots:
+    void initTestCase() { installDialogFont(); }
+    void init() {
+        catcher_.urls.clear();
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher_, "open");
+    }
+    void cleanup() {
+        test::closeAllWindows();
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void window() {
+        frmAbout* about = openAbout();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
+        QVERIFY(!about->windowIcon().isNull());
+        QCOMPARE(about->parentWidget(), nullptr);
+        QCOMPARE(about->geometry(), kPlace);
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QCOMPARE(about->windowType(), Qt::Window);
+        QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(about->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
+
+        QCOMPARE(about->cmdOK->text(), QStringLiteral("OK"));
+        QCOMPARE(about->cmdOK->geometry(), QRect(312, 248, 84, 23));
+        QVERIFY(about->cmdOK->isDefault());
+        QCOMPARE(QApplication::focusWidget(), about->cmdOK);
+        // Only the link has a tooltip.
+        for (const QWidget* w : about->findChildren<QWidget*>())
+            QCOMPARE(w->toolTip().isEmpty(), w != about->Label3);
+    }
+
+    void labels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << "Label1" << QRect(16, 240, 289, 57)
+                                << QStringLiteral(
+                                       "Назначение программы - наглядная иллюстрация принципа "
+                                       "передачи на расстояние 8-ми бит (1-го байта) информации, "
+                                       "а также принципа кодирования символов и цветов.");
+        QTest::newRow("Label2") << "Label2" << QRect(16, 296, 209, 17)
+                                << QStringLiteral("Для школьников и абитуриентов.");
+        QTest::newRow("Label3") << "Label3" << QRect(248, 296, 161, 17)
+                                << QString::fromLatin1(kWebsiteAddress)
+                                       .replace(QStringLiteral("://"), QStringLiteral(":\\\\"));
+    }
+    void labels() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        frmAbout* about = openAbout();
+        QVERIFY(about);
+        auto* label = about->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), place);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // The whole text fits: nothing of it is cut off at the bottom or the right.
+        QVERIFY2(label->heightForWidth(place.width()) <= place.height(),
+                 qPrintable(QString::number(label->heightForWidth(place.width()))));
+        QVERIFY(label->fontMetrics().horizontalAdvance(text.section(u' ', -1)) <= place.width());
+    }
+
+    void purposeTextWraps() {
+        frmAbout* about = openAbout();
+        QVERIFY(about);
+        const int lineSpacing = about->Label1->fontMetrics().lineSpacing();
+        QVERIFY(about->Label1->heightForWidth(about->Label1->width()) >= 3 * lineSpacing);
+    }
+
+    void link() {
+        frmAbout* about = openAbout();
+        QVERIFY(about);
+        QLabel* link = about->Label3;
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(link->font().pointSizeF(), 8.25);
+        QCOMPARE(link->font().weight(), QFont::Bold);
+        QVERIFY(!link->font().italic() && !link->font().underline() && !link->font().strikeOut());
+        QCOMPARE(link->toolTip(), QStringLiteral("Сайт Орвелан"));
+        const QCursor hand = assets::linkCursor();
+        QCOMPARE(link->cursor().shape(), hand.shape());
+        QCOMPARE(link->cursor().hotSpot(), hand.hotSpot());
+        QCOMPARE(link->cursor().pixmap().toImage(), hand.pixmap().toImage());
+        // Over the rest of the window the arrow.
+        QCOMPARE(about->Label1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(about->Label2->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The emblem picture at its own size in the top left corner, the grey rule below it.
+    void picture() {
+        frmAbout* about = openAbout();
+        QVERIFY(about);
+        const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& picture = assets::emblemPicture();
+        QCOMPARE(picture.size(), QSize(385, 229));
+        QCOMPARE(shot.copy(QRect(QPoint(0, 0), picture.size())),
+                 picture.convertToFormat(QImage::Format_RGB32));
+        const QRgb grey = qRgb(0x80, 0x80, 0x80);
+        const QRgb white = qRgb(255, 255, 255);
+        for (const int x : {6, 100, 377, 390, 399})
+            QCOMPARE(shot.pixel(x, 235), grey);
+        for (const QPoint p : {QPoint(5, 235), QPoint(401, 235), QPoint(200, 234), QPoint(200, 236),
+                               QPoint(200, 237), QPoint(395, 100), QPoint(200, 230)})
+            QCOMPARE(shot.pixel(p), white);
+    }
+
+    void waysToClose_data() {
+        QTest::addColumn<Way>("way");
+        QTest::newRow("click on OK") << Way::ButtonClick;
+        QTest::newRow("Return") << Way::Return;
+        QTest::newRow("Enter on the keypad") << Way::Enter;
+        QTest::newRow("Esc") << Way::Escape;
+        QTest::newRow("Space on the button") << Way::Space;
+        QTest::newRow("close box") << Way::CloseBox;
+    }
+    void waysToClose() {
+        QFETCH(Way, way);
+        QPointer<frmAbout> about = openAbout();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        if (way == Way::ButtonClick)
+            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        else
+            pressKey(about->windowHandle(), way);
+        test::flushDeletes();
+        QVERIFY(about.isNull());
+        QVERIFY(test::windowsOf<frmAbout>().isEmpty());
+    }
+
+    void tabKeepsFocusOnOk() {
+        frmAbout* about = openAbout();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about->cmdOK);
+        QVERIFY(about->isVisible());
+    }
+
+    // Chosen again while open: the same window, where the user left it, in front and active.
+    void shownAgainWhereItStands() {
+        QPointer<frmAbout> about = openAbout();
+        QVERIFY(about);
+        about->move(400, 300);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        showAboutWindow();
+        QCOMPARE(test::windowsOf<frmAbout>(), QList<frmAbout*>{about.data()});
+        QCOMPARE(about->pos(), QPoint(400, 300));
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(QApplication::activeWindow(), about.data());
+    }
+
+    // Closed after being moved: the next opening builds it anew at its given place.
+    void rebuiltAtItsPlace() {
+        QPointer<frmAbout> first = openAbout();
+        QVERIFY(first);
+        first->move(400, 300);
+        QTest::keyClick(first->windowHandle(), Qt::Key_Escape);
+        test::flushDeletes();
+        QVERIFY(first.isNull());
+
+        frmAbout* second = openAbout();
+        QVERIFY(second);
+        QVERIFY(QTest::qWaitForWindowActive(second));
+        QCOMPARE(second->geometry(), kPlace);
+        QCOMPARE(QApplication::focusWidget(), second->cmdOK);
+        QCOMPARE(second->Label3->toolTip(), QStringLiteral("Сайт Орвелан"));
+    }
+
+    void linkRequests_data() {
+        QTest::addColumn<Click>("click");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("a click on the link") << Click::Once << 1;
+        QTest::newRow("a double click on the link") << Click::Double << 1;
+        QTest::newRow("two separate clicks") << Click::Twice << 2;
+        QTest::newRow("right button") << Click::RightButton << 0;
+        QTest::newRow("on Label1") << Click::OnLabel1 << 0;
+        QTest::newRow("on Label2") << Click::OnLabel2 << 0;
+        QTest::newRow("on the picture") << Click::OnPicture << 0;
+        QTest::newRow("on the background") << Click::OnBackground << 0;
+    }
+    void linkRequests() {
+        QFETCH(Click, click);
+        QFETCH(int, requests);
+        frmAbout* about = openAbout();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QWindow* window = about->windowHandle();
+        const QPoint onLink = centreIn(about->Label3);
+        switch (click) {
+        case Click::Once:
+            QTest::mouseClick(window, Qt::LeftButton, {}, onLink);
+            break;
+        case Click::Double:
+            // Press, release, double click, release: what a real double click delivers.
+            QTest::mouseDClick(window, Qt::LeftButton, {}, onLink);
+            break;
+        case Click::Twice:
+            QTest::mouseClick(window, Qt::LeftButton, {}, onLink);
+            QTest::mouseClick(window, Qt::LeftButton, {}, onLink);
+            break;
+        case Click::RightButton:
+            QTest::mouseClick(window, Qt::RightButton, {}, onLink);
+            break;
+        case Click::OnLabel1:
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreIn(about->Label1));
+            break;
+        case Click::OnLabel2:
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreIn(about->Label2));
+            break;
+        case Click::OnPicture:
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(190, 110));
+            break;
+        case Click::OnBackground:
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 150));
+            break;
+        }
+        QCOMPARE(catcher_.urls.size(), requests);
+        for (const QUrl& url : catcher_.urls)
+            QCOMPARE(url, QUrl(QString::fromLatin1(kWebsiteAddress)));
+        QVERIFY(about->isVisible());
+        QCOMPARE(QApplication::focusWidget(), about->cmdOK);
+    }
+
+    // A click and at once a way out: the request is made in full before the window goes.
+    void clickThenClose_data() {
+        QTest::addColumn<Way>("way");
+        QTest::newRow("Return") << Way::Return;
+        QTest::newRow("Esc") << Way::Escape;
+        QTest::newRow("close box") << Way::CloseBox;
+    }
+    void clickThenClose() const {
+        QFETCH(Way, way);
+        QPointer<frmAbout> about = openAbout();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, centreIn(about->Label3));
+        pressKey(about->windowHandle(), way);
+        test::flushDeletes();
+        QVERIFY(about.isNull());
+        QCOMPARE(catcher_.urls, QList<QUrl>{QUrl(QString::fromLatin1(kWebsiteAddress))});
+    }
+
+    // No handler for web addresses: nothing to see, the window stays open and usable.
+    void noHandler() {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        frmAbout* about = openAbout();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        const QPoint onLink = centreIn(about->Label3);
+        QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, onLink);
+        QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, onLink);
+        QCOMPARE(test::windowsOf<frmAbout>(), QList<frmAbout*>{about});
+        QCOMPARE(QApplication::activeWindow(), about);
+        QCOMPARE(test::windowsOf<QWidget>().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestAboutWindow)
+#include "test_about_window.moc"

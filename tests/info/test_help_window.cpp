@@ -1,0 +1,143 @@
+// The explanations window as the user meets it: its design, its keys, and the one window
+// that the menu command shows again and builds anew after closing.
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "assets/dialog_font.h"
+#include "assets/pictures.h"
+#include "info/help_window.h"
+#include "info_test_support.h"
+
+using namespace luventa;
+
+namespace {
+enum class Way { ButtonClick, Return, Enter, Space, Escape, CloseBox };
+
+frmHelp* openHelp() {
+    showHelpWindow();
+    const auto windows = test::windowsOf<frmHelp>();
+    return windows.size() == 1 ? windows.front() : nullptr;
+}
+} // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDialogFont(); }
+    void cleanup() { test::closeAllWindows(); }
+
+    void design() {
+        frmHelp* help = openHelp();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Пояснения"));
+        QVERIFY(!help->windowIcon().isNull());
+        QCOMPARE(help->parentWidget(), nullptr);
+        QCOMPARE(help->size(), QSize(505, 296));
+        QCOMPARE(help->minimumSize(), help->maximumSize());
+        QCOMPARE(help->windowType(), Qt::Window);
+        QVERIFY(help->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(help->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(help->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The system's default place: the window asks for none of its own.
+        QVERIFY(!help->testAttribute(Qt::WA_Moved));
+        QVERIFY(help->testAttribute(Qt::WA_QuitOnClose));
+
+        QCOMPARE(help->cmdOK->text(), QStringLiteral("Понятно!"));
+        QCOMPARE(help->cmdOK->geometry(), QRect(416, 264, 81, 25));
+        QVERIFY(help->cmdOK->isDefault());
+        QVERIFY(help->cmdOK->toolTip().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), help->cmdOK);
+    }
+
+    // The picture at its own size in the top left corner, white in the strip below it.
+    void picture() {
+        frmHelp* help = openHelp();
+        QVERIFY(help);
+        const QImage shot = help->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& picture = assets::explanationsPicture();
+        QCOMPARE(shot.copy(QRect(QPoint(0, 0), picture.size())),
+                 picture.convertToFormat(QImage::Format_RGB32));
+        for (const QPoint p :
+             {QPoint(0, 295), QPoint(200, 280), QPoint(410, 262), QPoint(504, 280)})
+            QCOMPARE(shot.pixel(p), qRgb(255, 255, 255));
+    }
+
+    void waysToClose_data() {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("click on Понятно!") << Way::ButtonClick << true;
+        QTest::newRow("Return") << Way::Return << true;
+        QTest::newRow("Enter on the keypad") << Way::Enter << true;
+        QTest::newRow("Space on the button") << Way::Space << true;
+        QTest::newRow("close box") << Way::CloseBox << true;
+        QTest::newRow("Esc is no way out") << Way::Escape << false;
+    }
+    void waysToClose() {
+        QFETCH(Way, way);
+        QFETCH(bool, closes);
+        QPointer<frmHelp> help = openHelp();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QWindow* window = help->windowHandle();
+        switch (way) {
+        case Way::ButtonClick:
+            QTest::mouseClick(help->cmdOK, Qt::LeftButton);
+            break;
+        case Way::Return:
+            QTest::keyClick(window, Qt::Key_Return);
+            break;
+        case Way::Enter:
+            QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        case Way::Space:
+            QTest::keyClick(window, Qt::Key_Space);
+            break;
+        case Way::Escape:
+            QTest::keyClick(window, Qt::Key_Escape);
+            break;
+        case Way::CloseBox:
+            window->close();
+            break;
+        }
+        test::flushDeletes();
+        QCOMPARE(help.isNull(), closes);
+        QCOMPARE(test::windowsOf<frmHelp>().size(), closes ? 0 : 1);
+    }
+
+    // Choosing the command again shows the same window and brings it back to the front.
+    void shownAgain() {
+        QPointer<frmHelp> help = openHelp();
+        QVERIFY(help);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        showHelpWindow();
+        QCOMPARE(test::windowsOf<frmHelp>(), QList<frmHelp*>{help.data()});
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(QApplication::activeWindow(), help.data());
+    }
+
+    void rebuiltAfterClosing() {
+        QPointer<frmHelp> first = openHelp();
+        QVERIFY(first);
+        first->close();
+        test::flushDeletes();
+        QVERIFY(first.isNull());
+
+        frmHelp* second = openHelp();
+        QVERIFY(second);
+        QVERIFY(QTest::qWaitForWindowActive(second));
+        QCOMPARE(second->size(), QSize(505, 296));
+        QCOMPARE(second->cmdOK->text(), QStringLiteral("Понятно!"));
+        QCOMPARE(second->cmdOK->geometry(), QRect(416, 264, 81, 25));
+        QCOMPARE(QApplication::focusWidget(), second->cmdOK);
+    }
+};
+
+QTEST_MAIN(TestHelpWindow)
+#include "test_help_window.moc"

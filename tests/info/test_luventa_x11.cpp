@@ -1,0 +1,128 @@
+// The program itself on a real X server, driven from outside as a user would: both
+// information windows opened from the menu bar, then the main window closed first. The
+// program keeps running until the last information window is closed.
+#include <QProcess>
+#include <QTest>
+
+#include "x11_probe.h"
+
+using luventa::test::X11Probe;
+
+namespace {
+const QString kMain = QStringLiteral("Лувента");
+const QString kHelp = QStringLiteral("Пояснения");
+const QString kAbout = QStringLiteral("О программе");
+
+// A left click as the server would deliver it to the window's own client.
+void click(const X11Probe& x, xcb_window_t window, QPoint at) {
+    const QPoint onScreen = x.screenPos(window) + at;
+    for (const bool press : {true, false}) {
+        xcb_button_press_event_t event{};
+        event.response_type = press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
+        event.detail = 1;
+        event.time = XCB_CURRENT_TIME;
+        event.root = x.root();
+        event.event = window;
+        event.root_x = static_cast<int16_t>(onScreen.x());
+        event.root_y = static_cast<int16_t>(onScreen.y());
+        event.event_x = static_cast<int16_t>(at.x());
+        event.event_y = static_cast<int16_t>(at.y());
+        event.state = press ? 0 : XCB_BUTTON_MASK_1;
+        event.same_screen = 1;
+        xcb_send_event(x.connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(x.connection());
+}
+
+// What the close box of a window manager sends.
+void closeBox(const X11Probe& x, xcb_window_t window) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = x.atom("WM_PROTOCOLS");
+    event.data.data32[0] = x.atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x.connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(x.connection());
+}
+} // namespace
+
+class TestLuventaX11 : public QObject {
+    Q_OBJECT
+
+    xcb_connection_t* connection_ = nullptr;
+    QProcess app_;
+
+    int count(const QString& name) const { return X11Probe(connection_).windowsNamed(name).size(); }
+    xcb_window_t window(const QString& name) const {
+        return X11Probe(connection_).windowsNamed(name).value(0, XCB_WINDOW_NONE);
+    }
+    // Lets the program handle what it was sent, so that a wrong exit would have happened.
+    void settle() { QTest::qWait(500); }
+
+private slots:
+    void initTestCase() {
+        connection_ = xcb_connect(nullptr, nullptr);
+        QVERIFY(!xcb_connection_has_error(connection_));
+    }
+    void cleanupTestCase() {
+        if (app_.state() != QProcess::NotRunning) {
+            app_.kill();
+            app_.waitForFinished();
+        }
+        xcb_disconnect(connection_);
+    }
+
+    void lastInformationWindowEndsTheRun() {
+        const X11Probe x(connection_);
+        app_.setProgram(QStringLiteral(LUVENTA_EXE));
+        app_.setProcessChannelMode(QProcess::ForwardedChannels);
+        app_.start();
+        QVERIFY(app_.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(count(kMain), 1, 10000);
+        const xcb_window_t main = window(kMain);
+
+        // The menu bar holds the two commands, in its top row; click along it until both
+        // windows have come up.
+        for (int left = 4; left < 400 && (count(kHelp) == 0 || count(kAbout) == 0); left += 8) {
+            const int before = count(kHelp) + count(kAbout);
+            click(x, main, QPoint(left, 10));
+            // A point that opens nothing leaves the count as it was.
+            if (!QTest::qWaitFor([&] { return count(kHelp) + count(kAbout) != before; }, 300))
+                continue;
+        }
+        // Clicks on a command whose window is open showed that window again, no second one.
+        QCOMPARE(count(kHelp), 1);
+        QCOMPARE(count(kAbout), 1);
+        const xcb_window_t help = window(kHelp);
+        const xcb_window_t about = window(kAbout);
+
+        QVERIFY(x.netWmState(about).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        QVERIFY(!x.netWmState(help).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        QCOMPARE(x.screenPos(about), QPoint(156, 129));
+
+        closeBox(x, main);
+        QTRY_COMPARE(count(kMain), 0);
+        settle();
+        QCOMPARE(app_.state(), QProcess::Running);
+        QCOMPARE(count(kHelp), 1);
+        QCOMPARE(count(kAbout), 1);
+
+        closeBox(x, help);
+        QTRY_COMPARE(count(kHelp), 0);
+        settle();
+        QCOMPARE(app_.state(), QProcess::Running);
+        QCOMPARE(count(kAbout), 1);
+
+        closeBox(x, about);
+        QVERIFY(app_.waitForFinished(10000));
+        QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app_.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLuventaX11)
+#include "test_luventa_x11.moc"

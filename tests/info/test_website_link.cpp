@@ -1,0 +1,107 @@
+// The website address and the link's caption made from it, and the launcher that hands
+// web addresses, and nothing else, to the desktop.
+#include <QDesktopServices>
+#include <QTest>
+#include <QWidget>
+
+#include <string_view>
+
+#include "info/shell_execute.h"
+#include "info/website.h"
+#include "info_test_support.h"
+
+using namespace luventa;
+
+namespace {
+constexpr std::string_view view(const auto& caption) {
+    return {caption.data(), caption.size() - 1};
+}
+static_assert(view(linkCaption("https://luventa.example.org")) == R"(https:\\luventa.example.org)");
+static_assert(view(linkCaption("http://a.example")) == R"(http:\\a.example)");
+} // namespace
+
+class TestWebsiteLink : public QObject {
+    Q_OBJECT
+
+    test::UrlCatcher catcher_;
+    const QStringList schemes_{"http", "https",  "HTTPS",      "file",
+                               "ftp",  "mailto", "javascript", "data"};
+
+private slots:
+    void init() {
+        catcher_.urls.clear();
+        for (const QString& scheme : schemes_)
+            QDesktopServices::setUrlHandler(scheme, &catcher_, "open");
+    }
+    void cleanup() {
+        for (const QString& scheme : schemes_)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    // The build's address: scheme and host in plain ASCII, nothing after the host.
+    void address() {
+        const QUrl url(QString::fromLatin1(kWebsiteAddress), QUrl::StrictMode);
+        QVERIFY(url.isValid());
+        QVERIFY(url.scheme() == u"http" || url.scheme() == u"https");
+        QVERIFY(!url.host().isEmpty());
+        QCOMPARE(url.toString(QUrl::FullyEncoded), QString::fromLatin1(kWebsiteAddress));
+        QVERIFY(url.path().isEmpty() && !url.hasQuery() && !url.hasFragment() && url.port() == -1);
+    }
+
+    void caption() {
+        const QString address = QString::fromLatin1(kWebsiteAddress);
+        const QString caption = QString::fromLatin1(kWebsiteCaption.data());
+        QCOMPARE(caption.size(), address.size());
+        QVERIFY(!caption.contains(u'/'));
+        QCOMPARE(caption.count(u'\\'), 2);
+        QCOMPARE(caption, QString(address).replace(QStringLiteral("//"), QStringLiteral("\\\\")));
+    }
+
+    void launcher_data() {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("the website") << "Open" << QString::fromLatin1(kWebsiteAddress) << true;
+        QTest::newRow("http") << "Open"
+                              << "http://luventa.example.org" << true;
+        QTest::newRow("verb in lower case") << "open"
+                                            << "https://luventa.example.org" << true;
+        QTest::newRow("scheme in capitals") << "Open"
+                                            << "HTTPS://luventa.example.org" << true;
+        QTest::newRow("other verb") << "Print"
+                                    << "https://luventa.example.org" << false;
+        QTest::newRow("no verb") << QString() << "https://luventa.example.org" << false;
+        QTest::newRow("local file") << "Open"
+                                    << "file:///etc/passwd" << false;
+        QTest::newRow("ftp") << "Open"
+                             << "ftp://luventa.example.org" << false;
+        QTest::newRow("mail") << "Open"
+                              << "mailto:someone@luventa.example.org" << false;
+        QTest::newRow("script") << "Open"
+                                << "javascript:alert(1)" << false;
+        QTest::newRow("data") << "Open"
+                              << "data:text/html,<b>x</b>" << false;
+        QTest::newRow("no host") << "Open"
+                                 << "https://" << false;
+        QTest::newRow("no scheme") << "Open"
+                                   << "luventa.example.org" << false;
+        QTest::newRow("the caption's form") << "Open"
+                                            << R"(https:\\luventa.example.org)" << false;
+        QTest::newRow("empty") << "Open"
+                               << "" << false;
+    }
+    void launcher() {
+        QFETCH(QString, verb);
+        QFETCH(QString, file);
+        QFETCH(bool, opened);
+        QWidget owner;
+        shellExecute(&owner, verb, file, QString(), QString(), 1);
+        shellExecute(nullptr, verb, file, QString(), QString(), 1);
+        QCOMPARE(catcher_.urls.size(), opened ? 2 : 0);
+        for (const QUrl& url : catcher_.urls)
+            QCOMPARE(url, QUrl(file));
+    }
+};
+
+QTEST_MAIN(TestWebsiteLink)
+#include "test_website_link.moc"
