@@ -1,0 +1,29 @@
+// The program's entry: builds the main window, shows it in the middle of the screen and
+// runs the event loop until the last window of the program has closed.
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include "assets/dialog_font.h"
+#include "board/main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    luventa::installDialogFont();
+
+    // Closing the main window ends it; open information windows stay, and the run ends
+    // with the last of them.
+    QPointer<luventa::frmMain> window = new luventa::frmMain;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    // The frame is known only once the window is shown.
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(window->screen()->availableGeometry().center());
+    window->move(frame.topLeft());
+    // Without a window manager nothing activates a shown window.
+    window->activateWindow();
+
+    const int result = app.exec();
+    delete window;
+    return result;
+}

@@ -1,0 +1,682 @@
+// The main window as a user meets it: what it shows first, what clicks and keys do, the
+// focus, tooltips and pointers, and the pixels where controls and drawing overlap.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStringDecoder>
+#include <QTest>
+#include <QToolTip>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
+
+#include "assets/dialog_font.h"
+#include "assets/pictures.h"
+#include "board/board_controls.h"
+#include "board/main_window.h"
+#include "board/twips.h"
+
+using namespace luventa;
+
+namespace {
+
+std::unique_ptr<frmMain> openWindow() {
+    auto window = std::make_unique<frmMain>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    QCoreApplication::processEvents(); // the first paint
+    return window;
+}
+
+QString caption(const frmMain& w, BusDrawing::LabelId id) {
+    return w.drawing->label(id).caption;
+}
+
+QPoint centreOf(const frmMain& w, BusDrawing::ImageId id) {
+    return w.drawing->imageBox(id).rect.center();
+}
+
+void clickSwitch(frmMain& w, int n) {
+    QTest::mouseClick(w.drawing, Qt::LeftButton, {}, centreOf(w, w.imgI[static_cast<size_t>(n)]));
+}
+
+// The client area as it is on the screen, in design pixels.
+QImage screenOf(const frmMain& w) {
+    return w.drawing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage pictureOf(const frmMain& w, BusDrawing::ImageId id) {
+    return rgb(w.drawing->imageBox(id).picture.toImage());
+}
+
+QColor textColour(const QLineEdit* box) {
+    return box->palette().color(QPalette::Text);
+}
+
+// Everything the board shows, as text, to compare whole states.
+QStringList boardState(const frmMain& w) {
+    QStringList state;
+    for (size_t i = 0; i < kLineCount; ++i)
+        state << w.txtD[i]->text() << caption(w, w.lblD[i]);
+    state << caption(w, w.lblSum) << w.lblSymbol->caption()
+          << QString::number(w.picColor->colour().value, 16)
+          << (w.imgStartHelp->isVisible() ? "hint" : "no hint");
+    return state;
+}
+
+QStringList stateOfSum(const QStringList& lines, const QString& sum, QChar symbol, uint colour,
+                       bool hint) {
+    return QStringList(lines) << sum << QString(symbol) << QString::number(colour, 16)
+                              << (hint ? "hint" : "no hint");
+}
+
+QStringList allLines(bool on) {
+    QStringList lines;
+    for (const BitLine& line : kBitLines)
+        lines << (on ? " 1" : " 0")
+              << QString::fromLatin1(on ? line.weightText.data() : line.zeroText.data(),
+                                     on ? line.weightText.size() : line.zeroText.size());
+    return lines;
+}
+
+QStringList afterResetAll() {
+    return stateOfSum(allLines(false), "     0", QChar(0), 0x0, false);
+}
+
+QStringList afterSetAll(bool hint) {
+    return stateOfSum(allLines(true), " 255", QChar(0x44F), 0x9BA3C0, hint);
+}
+
+bool isHandPointer(const QCursor& cursor) {
+    const QCursor hand = assets::handPointer();
+    if (cursor.shape() != hand.shape())
+        return false;
+    if (hand.shape() != Qt::BitmapCursor)
+        return true;
+    return cursor.hotSpot() == hand.hotSpot() &&
+           cursor.pixmap().toImage() == hand.pixmap().toImage();
+}
+
+// The tooltip that resting the mouse at `pos` (client coordinates) brings up.
+QString toolTipAt(frmMain& w, QPoint pos) {
+    QWidget* target = w.drawing->childAt(pos);
+    if (!target)
+        target = w.drawing;
+    const QPoint local = target->mapFrom(w.drawing, pos);
+    QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Counts the paints of every widget of the window, and the window's repaint passes.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window) : window_(window) {
+        window->installEventFilter(this);
+        for (QWidget* child : window->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    QHash<QObject*, int> paints;
+    int passes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        if (event->type() == QEvent::UpdateRequest && watched == window_)
+            ++passes;
+        return false;
+    }
+
+private:
+    QObject* window_;
+};
+
+bool hasColourNear(const QImage& image, QPoint p, QColor colour, int radius = 1) {
+    for (int y = p.y() - radius; y <= p.y() + radius; ++y)
+        for (int x = p.x() - radius; x <= p.x() + radius; ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDialogFont(); }
+    void cleanup() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void firstDisplay() {
+        auto w = openWindow();
+        QVERIFY(w);
+
+        QCOMPARE(w->windowTitle(), QString("Лувента"));
+        QCOMPARE(w->drawing->geometry(), QRect(QPoint(0, w->menuBar()->height()), QSize(791, 504)));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->size(), QSize(791, 504 + w->menuBar()->height()));
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w->windowType(), Qt::Window); // a taskbar button, and it ends the run
+
+        // Open switches, dark lamps, " 0" in blue, weights in the label default colour.
+        for (size_t i = 0; i < kLineCount; ++i) {
+            QCOMPARE(pictureOf(*w, w->imgI[i]), rgb(assets::openSwitch()));
+            QCOMPARE(pictureOf(*w, w->imgD[i]), rgb(assets::darkLamp()));
+            QCOMPARE(w->txtD[i]->text(), QString(" 0"));
+            QCOMPARE(textColour(w->txtD[i]), QColor(0, 0, 255));
+            QVERIFY(w->txtD[i]->isReadOnly());
+            QCOMPARE(caption(*w, w->lblD[i]), QString::number(kBitLines[i].weight));
+            QCOMPARE(w->drawing->label(w->lblD[i]).colour, colours::kButtonText);
+        }
+        QCOMPARE(caption(*w, w->lblSum), QString(" 255"));
+        QCOMPARE(w->lblSymbol->caption(), QString(" "));
+        QCOMPARE(w->picColor->colour(), colours::kWindowBackground);
+        QVERIFY(w->imgStartHelp->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), w->picColor);
+
+        QCOMPARE(caption(*w, w->Label1), QString("Сумма:"));
+        QCOMPARE(caption(*w, w->Label2), QString("Цвет"));
+        QCOMPARE(w->Frame1->title(), QString("Символ"));
+        QCOMPARE(w->cmdSet->text(), QString("Установить все"));
+        QCOMPARE(w->cmdReset->text(), QString("Сбросить все"));
+
+        // On the screen: the colour box in the desktop's window colour, the hint's picture.
+        const QImage screen = screenOf(*w);
+        QCOMPARE(screen.pixelColor(w->picColor->geometry().center()),
+                 QGuiApplication::palette().color(QPalette::Base));
+        // The hint shows its picture, bar the bottom row, which cmdReset covers.
+        const QRect hint = w->imgStartHelp->geometry().adjusted(0, 0, 0, -1);
+        QCOMPARE(screen.copy(hint),
+                 rgb(assets::hintBubble()).copy(0, 0, hint.width(), hint.height()));
+    }
+
+    void menuCommands() {
+        auto w = openWindow();
+        QVERIFY(w);
+        const QList<QAction*> bar = w->menuBar()->actions();
+        QCOMPARE(bar, (QList<QAction*>{w->mnuHelp, w->mnuAbout}));
+        QCOMPARE(w->mnuHelp->text(), QString("&Пояснения..."));
+        QCOMPARE(w->mnuAbout->text(), QString("&О программе..."));
+        for (QAction* command : bar) {
+            QVERIFY(!command->menu()); // a command on the bar itself
+            QVERIFY(command->isEnabled() && command->isVisible());
+        }
+        QCOMPARE(QKeySequence::mnemonic(w->mnuHelp->text()),
+                 QKeySequence(Qt::ALT | Qt::Key(0x41F)));
+        QCOMPARE(QKeySequence::mnemonic(w->mnuAbout->text()),
+                 QKeySequence(Qt::ALT | Qt::Key(0x41E)));
+
+        // The access key opens a window beside the main window, which stays as it was.
+        const QStringList before = boardState(*w);
+        QTest::sendKeyEvent(QTest::Click, w.get(), Qt::Key(0x41F), QStringLiteral("П"),
+                            Qt::AltModifier);
+        auto anotherWindow = [&w] {
+            const QWidgetList tops = QApplication::topLevelWidgets();
+            return std::any_of(tops.cbegin(), tops.cend(), [&w](QWidget* top) {
+                return top != w.get() && top->isVisible() && top->windowType() == Qt::Window;
+            });
+        };
+        QTRY_VERIFY(anotherWindow());
+        QVERIFY(w->isVisible());
+        QCOMPARE(boardState(*w), before);
+    }
+
+    void firstAndSecondClick() {
+        auto w = openWindow();
+        QVERIFY(w);
+        w->cmdSet->setFocus();
+
+        // The first click counts every weight label still showing its weight.
+        clickSwitch(*w, 3);
+        QCOMPARE(w->txtD[3]->text(), QString(" 1"));
+        QCOMPARE(textColour(w->txtD[3]), QColor(255, 0, 0));
+        QCOMPARE(caption(*w, w->lblD[3]), QString("8"));
+        QCOMPARE(w->drawing->label(w->lblD[3]).colour, colours::kRed);
+        QCOMPARE(pictureOf(*w, w->imgI[3]), rgb(assets::closedSwitch()));
+        QCOMPARE(pictureOf(*w, w->imgD[3]), rgb(assets::litLamp()));
+        QCOMPARE(caption(*w, w->lblSum), QString(" 255"));
+        QCOMPARE(w->lblSymbol->caption(), QString(QChar(0x44F)));
+        QCOMPARE(w->picColor->colour().value, 0x009BA3C0u);
+        QCOMPARE(QApplication::focusWidget(), w->picColor);
+        QVERIFY(w->imgStartHelp->isVisible());
+
+        clickSwitch(*w, 3);
+        QCOMPARE(w->txtD[3]->text(), QString(" 0"));
+        QCOMPARE(textColour(w->txtD[3]), QColor(0, 0, 255));
+        QCOMPARE(caption(*w, w->lblD[3]), QString("0"));
+        QCOMPARE(w->drawing->label(w->lblD[3]).colour, colours::kBlue);
+        QCOMPARE(pictureOf(*w, w->imgI[3]), rgb(assets::openSwitch()));
+        QCOMPARE(pictureOf(*w, w->imgD[3]), rgb(assets::darkLamp()));
+        QCOMPARE(caption(*w, w->lblSum), QString(" 247"));
+        // Lines never touched keep their weights.
+        QCOMPARE(w->txtD[7]->text(), QString(" 0"));
+        QCOMPARE(caption(*w, w->lblD[7]), QString("128"));
+    }
+
+    void doubleClickTogglesOnce() {
+        auto w = openWindow();
+        QVERIFY(w);
+        const QPoint atSwitch = w->drawing->mapTo(w.get(), centreOf(*w, w->imgI[5]));
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, atSwitch);
+        QCOMPARE(w->txtD[5]->text(), QString(" 1"));
+
+        // Two clicks that are no double click toggle twice.
+        clickSwitch(*w, 6);
+        clickSwitch(*w, 6);
+        QCOMPARE(w->txtD[6]->text(), QString(" 0"));
+        QCOMPARE(caption(*w, w->lblD[6]), QString("  0"));
+    }
+
+    void clicksThatAreNoSwitchClick_data() {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<int>("button");
+        const QPoint d3 = twipsPoint(1200 + 367, 3360 + 307); // middle of imgI3
+        const QPoint d4 = twipsPoint(1200 + 367, 2640 + 307);
+        QTest::newRow("released on another switch") << d3 << d4 << int(Qt::LeftButton);
+        QTest::newRow("pressed beside, released on it")
+            << twipsPoint(3000, 3500) << d3 << int(Qt::LeftButton);
+        QTest::newRow("right button") << d3 << d3 << int(Qt::RightButton);
+        QTest::newRow("on a lamp")
+            << twipsPoint(4920, 3720) << twipsPoint(4920, 3720) << int(Qt::LeftButton);
+        QTest::newRow("on a wire")
+            << twipsPoint(3000, 3720) << twipsPoint(3000, 3720) << int(Qt::LeftButton);
+        QTest::newRow("on a dot") << twipsPoint(587, 3720) << twipsPoint(587, 3720)
+                                  << int(Qt::LeftButton);
+        QTest::newRow("on a weight label")
+            << twipsPoint(8700, 3600) << twipsPoint(8700, 3600) << int(Qt::LeftButton);
+        QTest::newRow("on the sum")
+            << twipsPoint(8000, 6700) << twipsPoint(8000, 6700) << int(Qt::LeftButton);
+    }
+    void clicksThatAreNoSwitchClick() {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(int, button);
+        auto w = openWindow();
+        QVERIFY(w);
+        const QStringList before = boardState(*w);
+        const auto b = static_cast<Qt::MouseButton>(button);
+        QTest::mousePress(w->drawing, b, {}, press);
+        QTest::mouseRelease(w->drawing, b, {}, release);
+        QCOMPARE(boardState(*w), before);
+    }
+
+    void enterPressesTheDefaultButton_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("setAll");
+        QTest::newRow("colour box, at start") << "picColor" << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter") << "picColor" << int(Qt::Key_Enter) << false;
+        QTest::newRow("bit box") << "txtD3" << int(Qt::Key_Return) << false;
+        QTest::newRow("start hint") << "imgStartHelp" << int(Qt::Key_Return) << false;
+        QTest::newRow("Reset all button") << "cmdReset" << int(Qt::Key_Return) << false;
+        QTest::newRow("Set all button") << "cmdSet" << int(Qt::Key_Return) << true;
+        QTest::newRow("Set all button, keypad") << "cmdSet" << int(Qt::Key_Enter) << true;
+    }
+    void enterPressesTheDefaultButton() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, setAll);
+        auto w = openWindow();
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->picColor);
+        auto* target = w->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(boardState(*w), setAll ? afterSetAll(true) : afterResetAll());
+        QCOMPARE(QApplication::focusWidget(), w->picColor);
+    }
+
+    void keysThatChangeNothing_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc on the colour box") << "picColor" << int(Qt::Key_Escape);
+        QTest::newRow("Esc on Set all") << "cmdSet" << int(Qt::Key_Escape);
+        QTest::newRow("Esc on a bit box") << "txtD0" << int(Qt::Key_Escape);
+        QTest::newRow("typing 1 into a bit box") << "txtD3" << int(Qt::Key_1);
+        QTest::newRow("Backspace in a bit box") << "txtD3" << int(Qt::Key_Backspace);
+        QTest::newRow("Delete in a bit box") << "txtD3" << int(Qt::Key_Delete);
+        QTest::newRow("Space on the colour box") << "picColor" << int(Qt::Key_Space);
+    }
+    void keysThatChangeNothing() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        auto w = openWindow();
+        QVERIFY(w);
+        auto* target = w->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        const QStringList before = boardState(*w);
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(boardState(*w), before);
+        QVERIFY(w->isVisible());
+    }
+
+    void spaceClicksTheFocusedButton() {
+        auto w = openWindow();
+        QVERIFY(w);
+        w->cmdSet->setFocus();
+        QTest::keyClick(w->cmdSet, Qt::Key_Space);
+        QCOMPARE(boardState(*w), afterSetAll(true));
+        w->cmdReset->setFocus();
+        QTest::keyClick(w->cmdReset, Qt::Key_Space);
+        QCOMPARE(boardState(*w), afterResetAll());
+    }
+
+    // A handler's changes reach the screen in one paint when it returns, none before.
+    void oneHandlerPaintsOnce_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Set all") << "set";
+        QTest::newRow("Reset all") << "reset";
+        QTest::newRow("a switch") << "switch";
+    }
+    void oneHandlerPaintsOnce() {
+        QFETCH(QString, action);
+        auto w = openWindow();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
+
+        PaintCounter counter(w.get());
+        if (action == "set")
+            w->cmdSet->click();
+        else if (action == "reset")
+            w->cmdReset->click();
+        else
+            clickSwitch(*w, 2);
+        QVERIFY(counter.paints.isEmpty()); // nothing painted in the middle
+
+        QTRY_COMPARE(counter.paints.value(w->drawing), 1);
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()->objectName()));
+        QCOMPARE(counter.passes, 1); // one repaint of the window, one flush to the screen
+        if (action == "set")
+            for (QLineEdit* box : w->txtD)
+                QCOMPARE(counter.paints.value(box), 1);
+    }
+
+    void tabOrder() {
+        auto w = openWindow();
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::focusWidget(), w->picColor);
+
+        QList<QWidget*> expected;
+        expected << w->imgStartHelp;
+        for (int n = 7; n >= 0; --n)
+            expected << w->txtD[static_cast<size_t>(n)];
+        expected << w->cmdReset << w->cmdSet << w->picColor << w->imgStartHelp;
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        // Shift+Tab walks back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->picColor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->cmdSet);
+
+        // Once Reset all has hidden the hint, Tab goes from the colour box to txtD7.
+        w->cmdReset->click();
+        QCOMPARE(QApplication::focusWidget(), w->picColor);
+        QTest::keyClick(w->picColor, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->txtD[7]);
+        QTest::keyClick(w->txtD[7], Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->picColor);
+    }
+
+    void turningBackFromAnotherWindowFocusesColourBox() {
+        auto w = openWindow();
+        QVERIFY(w);
+        QWidget other; // stands in for an information window
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w->cmdSet->setFocus(); // the focus the main window would get back
+
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), w->picColor);
+    }
+
+    void switchingProgramsKeepsTheFocus() {
+        auto w = openWindow();
+        QVERIFY(w);
+        w->cmdSet->setFocus();
+        // The program loses the focus to another program and gets it back.
+        emit qApp->focusWindowChanged(nullptr);
+        emit qApp->focusWindowChanged(w->windowHandle());
+        QCOMPARE(QApplication::focusWidget(), w->cmdSet);
+    }
+
+    void toolTips_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("txtD3") << twipsPoint(6720, 3720) << "Бит D3";
+        QTest::newRow("imgD3") << twipsPoint(4920, 3720) << "Бит D3";
+        QTest::newRow("lblD3") << twipsPoint(8760, 3720) << "Вес разряда D3";
+        QTest::newRow("lblD7") << twipsPoint(8300, 700) << "Вес разряда D7";
+        QTest::newRow("imgI3") << twipsPoint(1560, 3660) << "";
+        QTest::newRow("lblSum") << twipsPoint(8300, 6800) << "Закодированное число";
+        QTest::newRow("picColor") << twipsPoint(10500, 3800) << "Цвет, соответствующий числу";
+        QTest::newRow("lblSymbol") << twipsPoint(10500, 1500) << "Символ, соответсвующий числу";
+        QTest::newRow("cmdSet") << twipsPoint(10500, 7020) << "Установить все разряды в 1";
+        QTest::newRow("cmdReset") << twipsPoint(10500, 6540) << "Сбросить все разряды в 0";
+        QTest::newRow("Label1") << twipsPoint(6600, 6900) << "";
+        QTest::newRow("start hint") << twipsPoint(10500, 5400) << "";
+        QTest::newRow("a wire") << twipsPoint(3000, 3720) << "";
+    }
+    void toolTips() {
+        QFETCH(QPoint, at);
+        QFETCH(QString, tip);
+        auto w = openWindow();
+        QVERIFY(w);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(toolTipAt(*w, at), tip);
+    }
+
+    void handPointerOverSwitchesOnly_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("hand");
+        for (int n = 0; n < kLineCount; ++n) {
+            const QRect box = twipsRect(1200, 480 + 720 * (7 - n), 735, 615);
+            QTest::addRow("imgI%d middle", n) << box.center() << true;
+            QTest::addRow("imgI%d top left", n) << box.topLeft() << true;
+            QTest::addRow("imgI%d bottom right", n) << box.bottomRight() << true;
+        }
+        QTest::newRow("left of imgI3") << twipsPoint(1185, 3600) << false;
+        QTest::newRow("below imgI0") << twipsPoint(1500, 6200) << false;
+        QTest::newRow("lamp") << twipsPoint(4920, 3720) << false;
+        QTest::newRow("weight label") << twipsPoint(8760, 3720) << false;
+        QTest::newRow("bit box") << twipsPoint(6720, 3720) << false;
+        QTest::newRow("colour box") << twipsPoint(10500, 3800) << false;
+        QTest::newRow("Set all") << twipsPoint(10500, 7020) << false;
+        QTest::newRow("blank") << twipsPoint(3000, 7400) << false;
+    }
+    void handPointerOverSwitchesOnly() {
+        QFETCH(QPoint, at);
+        QFETCH(bool, hand);
+        auto w = openWindow();
+        QVERIFY(w);
+        QTest::mouseMove(w->windowHandle(), w->drawing->mapTo(w.get(), at));
+        QWidget* under = w->drawing->childAt(at);
+        const QCursor shown = (under ? under : w->drawing)->cursor();
+        QCOMPARE(isHandPointer(shown), hand);
+        if (hand) {
+            // The point a click hits is the middle of the hand picture.
+            QCOMPARE(shown.hotSpot(), QPoint(16, 16));
+        }
+    }
+
+    void symbolLabelShowsCode_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("visible");
+        for (int code : {0, 1, 9, 10, 13, 31, 127, 152})
+            QTest::addRow("control %d", code) << code << false;
+        QTest::newRow("ampersand") << 38 << true;
+        QTest::newRow("A") << 65 << true;
+        QTest::newRow("Cyrillic A") << 192 << true;
+        QTest::newRow("ya") << 255 << true;
+    }
+    void symbolLabelShowsCode() {
+        QFETCH(int, code);
+        QFETCH(bool, visible);
+        auto w = openWindow();
+        QVERIFY(w);
+        w->cmdReset->click();
+        for (int n = 0; n < kLineCount; ++n)
+            if (code & (1 << n))
+                clickSwitch(*w, n);
+
+        const char byte = static_cast<char>(code);
+        const QString expected = QStringDecoder("windows-1251").decode(QByteArray(&byte, 1));
+        QCOMPARE(w->lblSymbol->caption(), expected); // always one character
+        QCOMPARE(w->lblSymbol->shownText(), visible ? expected : QString());
+
+        const QImage label = rgb(w->lblSymbol->grab().toImage());
+        bool inked = false;
+        for (int y = 0; y < label.height() && !inked; ++y)
+            for (int x = 0; x < label.width() && !inked; ++x)
+                inked = label.pixelColor(x, y) != QColor(Qt::white);
+        QCOMPARE(inked, visible);
+    }
+
+    // Where elements overlap, the one in front shows.
+    void stacking() {
+        auto w = openWindow();
+        QVERIFY(w);
+        const QImage screen = screenOf(*w);
+        const QColor wire = QGuiApplication::palette().color(QPalette::Text);
+        const QRect label = w->drawing->label(w->lblD[7]).rect;
+
+        // The top plus sign, centred at (7800, 1200), shows whole over lblD7's white box.
+        const QPoint plus = twipsPoint(7800, 1200);
+        for (int y = plus.y() - 8; y <= plus.y() + 6; ++y) {
+            QVERIFY(label.contains(plus.x(), y) || y > label.bottom());
+            QCOMPARE(screen.pixelColor(plus.x(), y), wire);
+        }
+        for (int x = plus.x() - 8; x < plus.x() + 8; ++x)
+            QCOMPARE(screen.pixelColor(x, plus.y()), wire);
+
+        // Windowed controls lie in front: picColor over Label2's bottom row, cmdReset over
+        // the hint's.
+        QCOMPARE(screen.copy(w->picColor->geometry()), rgb(w->picColor->grab().toImage()));
+        QVERIFY(w->drawing->label(w->Label2).rect.intersects(w->picColor->geometry()));
+        QVERIFY(w->imgStartHelp->geometry().intersects(w->cmdReset->geometry()));
+        QCOMPARE(w->drawing->childAt(w->imgStartHelp->geometry().bottomLeft() + QPoint(20, 0)),
+                 w->cmdReset);
+
+        // Pictures cover the ends of their wires: each box shows its picture, pixel for
+        // pixel, lit lamp and closed switch included.
+        clickSwitch(*w, 3);
+        QCoreApplication::processEvents();
+        const QImage lit = screenOf(*w);
+        QCOMPARE(lit.copy(w->drawing->imageBox(w->imgD[3]).rect), rgb(assets::litLamp()));
+        QCOMPARE(lit.copy(w->drawing->imageBox(w->imgI[3]).rect), rgb(assets::closedSwitch()));
+        QCOMPARE(lit.copy(w->drawing->imageBox(w->imgD[4]).rect), rgb(assets::darkLamp()));
+        QCOMPARE(lit.copy(w->drawing->imageBox(w->imgI[4]).rect), rgb(assets::openSwitch()));
+    }
+
+    // The drawing never changes, and its system colours come from the desktop's palette.
+    void drawingIsFixedAndUsesThePalette() {
+        const QPalette original = QGuiApplication::palette();
+        QPalette desktop = original;
+        desktop.setColor(QPalette::Text, QColor(0, 110, 0));       // window text
+        desktop.setColor(QPalette::Mid, QColor(150, 80, 20));      // workspace
+        desktop.setColor(QPalette::Window, QColor(200, 180, 240)); // menu
+        desktop.setColor(QPalette::Dark, QColor(90, 0, 90));       // button shadow
+        desktop.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0, 90, 160)); // caption
+        desktop.setColor(QPalette::Base, QColor(250, 240, 200));                       // window
+        desktop.setColor(QPalette::ButtonText, QColor(128, 0, 128)); // button text
+        QApplication::setPalette(desktop);
+        auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+
+        auto w = openWindow();
+        QVERIFY(w);
+        const QImage first = screenOf(*w);
+        const QColor wire(0, 110, 0);
+
+        QCOMPARE(first.pixelColor(twipsPoint(9240, 3000)), QColor(150, 80, 20)); // separator
+        QVERIFY(hasColourNear(first, twipsPoint(7260, 3300), QColor(200, 180, 240)));
+        QVERIFY(hasColourNear(first, twipsPoint(7320, 3360), QColor(90, 0, 90)));
+        QVERIFY(hasColourNear(first, twipsPoint(7260, 3420), QColor(0, 90, 160)));
+        QCOMPARE(first.pixelColor(twipsPoint(3000, 840)), wire);              // a branch wire
+        QCOMPARE(first.pixelColor(twipsPoint(600, 4000)), wire);              // supply bus
+        QCOMPARE(first.pixelColor(twipsPoint(5760, 4000)), wire);             // return bus
+        QCOMPARE(first.pixelColor(twipsPoint(240, 6120)), QColor(255, 0, 0)); // + at the battery
+        QCOMPARE(first.pixelColor(twipsPoint(240, 6960)), QColor(0, 0, 255)); // -
+        QCOMPARE(first.pixelColor(w->picColor->geometry().center()), QColor(250, 240, 200));
+        bool weightInButtonText = false;
+        const QRect weight = w->drawing->label(w->lblD[7]).rect;
+        for (int x = weight.left(); x <= weight.right(); ++x)
+            weightInButtonText |= first.pixelColor(x, weight.center().y()) == QColor(128, 0, 128);
+        QVERIFY(weightInButtonText);
+
+        // Junction dots, black inside, on both buses of every row but the top one.
+        for (int k = 0; k < 8; ++k) {
+            const int y = 840 + 720 * k;
+            const QColor expected = k == 0 ? QColor(Qt::white) : QColor(Qt::black);
+            for (int left : {520, 5692}) {
+                // Up and left of the dot's middle: off the bus and off the wire.
+                const QPoint inside = twipsRect(left, y - 70, 135, 135).center() - QPoint(2, 2);
+                QCOMPARE(first.pixelColor(inside), expected);
+            }
+        }
+
+        // Toggles, Set all and Reset all leave every line and dot as it was; hiding the
+        // hint uncovers white window only.
+        auto drawingOnly = [&w](QImage image) {
+            QPainter painter(&image);
+            for (QWidget* child : w->drawing->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                painter.fillRect(child->geometry(), Qt::white);
+            for (size_t i = 0; i < kLineCount; ++i) {
+                painter.fillRect(w->drawing->imageBox(w->imgI[i]).rect, Qt::white);
+                painter.fillRect(w->drawing->imageBox(w->imgD[i]).rect, Qt::white);
+                painter.fillRect(w->drawing->label(w->lblD[i]).rect, Qt::white);
+            }
+            painter.fillRect(w->drawing->label(w->lblSum).rect, Qt::white);
+            return image;
+        };
+        const QImage fixed = drawingOnly(first);
+        clickSwitch(*w, 0);
+        w->cmdSet->click();
+        w->cmdReset->click();
+        clickSwitch(*w, 7);
+        QCoreApplication::processEvents();
+        const QImage later = screenOf(*w);
+        QCOMPARE(drawingOnly(later), fixed);
+
+        QRect hint = w->imgStartHelp->geometry();
+        hint.setBottom(w->cmdReset->geometry().top() - 1);
+        const QImage uncovered = later.copy(hint);
+        for (int y = 0; y < uncovered.height(); ++y)
+            for (int x = 0; x < uncovered.width(); ++x)
+                QCOMPARE(uncovered.pixelColor(x, y), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,73 @@
+// The main window at a device pixel ratio of 2 (the test runs with QT_SCALE_FACTOR=2): the
+// same design at twice the pixels, pixel art doubled without blur.
+#include <QApplication>
+#include <QTest>
+
+#include "assets/dialog_font.h"
+#include "assets/pictures.h"
+#include "board/board_controls.h"
+#include "board/main_window.h"
+#include "board/twips.h"
+
+using namespace luventa;
+
+namespace {
+
+QImage rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Every pixel of `picture` as a 2 x 2 block.
+QImage doubled(const QImage& picture) {
+    return rgb(picture).scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QRect doubled(const QRect& r) {
+    return {r.topLeft() * 2, r.size() * 2};
+}
+
+} // namespace
+
+class TestMainWindowHiDpi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDialogFont(); }
+
+    void twiceThePixels() {
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.devicePixelRatio(), 2.0);
+        QCOMPARE(w.drawing->size(), QSize(791, 504)); // the design, in logical pixels
+
+        QTest::mouseClick(w.drawing, Qt::LeftButton, {},
+                          w.drawing->imageBox(w.imgI[3]).rect.center());
+        QCoreApplication::processEvents();
+        QImage screen = rgb(w.drawing->grab().toImage());
+        screen.setDevicePixelRatio(1); // compare device pixels
+        QCOMPARE(screen.size(), QSize(1582, 1008));
+
+        // Pictures: each of their pixels is a sharp 2 x 2 block.
+        QCOMPARE(screen.copy(doubled(w.drawing->imageBox(w.imgI[3]).rect)),
+                 doubled(assets::closedSwitch()));
+        QCOMPARE(screen.copy(doubled(w.drawing->imageBox(w.imgD[3]).rect)),
+                 doubled(assets::litLamp()));
+        QCOMPARE(screen.copy(doubled(w.drawing->imageBox(w.imgI[4]).rect)),
+                 doubled(assets::openSwitch()));
+        const QRect hint = w.imgStartHelp->geometry().adjusted(0, 0, 0, -1); // above cmdReset
+        QCOMPARE(screen.copy(doubled(hint)),
+                 doubled(assets::hintBubble()).copy(0, 0, hint.width() * 2, hint.height() * 2));
+
+        // A wire 2 pixels wide is 4 device pixels wide.
+        const QColor wire = QGuiApplication::palette().color(QPalette::Text);
+        const QPoint onWire = twipsPoint(3000, 3720) * 2;
+        int thickness = 0;
+        for (int y = onWire.y() - 8; y <= onWire.y() + 8; ++y)
+            thickness += screen.pixelColor(onWire.x(), y) == wire;
+        QCOMPARE(thickness, 4);
+    }
+};
+
+QTEST_MAIN(TestMainWindowHiDpi)
+#include "test_main_window_hidpi.moc"
