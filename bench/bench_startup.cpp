@@ -5,19 +5,18 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
-#include <signal.h>
 #include <spawn.h>
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -85,7 +84,7 @@ public:
         if (!image || xcb_get_image_data_length(image.get()) < 64)
             return false;
         const uint8_t* data = xcb_get_image_data(image.get());
-        for (int i = 0; i < 16; ++i) {
+        for (std::size_t i = 0; i < 16; ++i) {
             uint32_t pixel = 0;
             std::memcpy(&pixel, data + 4 * i, 4);
             if ((pixel & 0xFFFFFFu) != 0xFFFFFFu)

@@ -67,8 +67,9 @@ std::vector<DrawingDot> makeDots() {
     std::vector<DrawingDot> dots(14);
     for (int k = 1; k < 8; ++k) {
         const int top = 840 + 720 * k - 70;
-        dots[static_cast<std::size_t>(k - 1)] = {elementName("Shape1", k - 1), 5692, top};
-        dots[static_cast<std::size_t>(k + 6)] = {elementName("Shape1", k + 6), 520, top};
+        const auto row = static_cast<std::size_t>(k);
+        dots[row - 1] = {elementName("Shape1", k - 1), 5692, top}; // return bus
+        dots[row + 6] = {elementName("Shape1", k + 6), 520, top};  // supply bus
     }
     return dots;
 }
@@ -236,23 +237,25 @@ void BusDrawing::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     painter.fillRect(dirty, toQColor(background_));
 
-    for (auto it = frontToBack_.crbegin(); it != frontToBack_.crend(); ++it) {
-        switch (it->kind) {
+    // Back to front, so each element covers those beneath it.
+    for (std::size_t i = frontToBack_.size(); i-- > 0;) {
+        const Item& item = frontToBack_[i];
+        switch (item.kind) {
         case Kind::Line:
-            paintLine(painter, drawingLines()[static_cast<std::size_t>(it->index)]);
+            paintLine(painter, drawingLines()[static_cast<std::size_t>(item.index)]);
             break;
         case Kind::Dot:
-            paintDot(painter, drawingDots()[static_cast<std::size_t>(it->index)]);
+            paintDot(painter, drawingDots()[static_cast<std::size_t>(item.index)]);
             break;
         case Kind::Label: {
-            const Label& l = labels_[static_cast<std::size_t>(it->index)];
+            const Label& l = labels_[static_cast<std::size_t>(item.index)];
             if (l.rect.intersects(dirty))
                 paintLabel(painter, l.rect, l.font.value_or(font()), l.caption, l.colour,
                            l.background);
             break;
         }
         case Kind::Image: {
-            const ImageBox& box = images_[static_cast<std::size_t>(it->index)];
+            const ImageBox& box = images_[static_cast<std::size_t>(item.index)];
             if (box.rect.intersects(dirty))
                 paintPicture(painter, box.rect, box.picture);
             break;

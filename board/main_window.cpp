@@ -96,6 +96,12 @@ frmMain::frmMain() : imlR(makeSwitchList()), imlL(makeLampList()) {
             [this](QWidget*, QWidget* now) { cmdReset->setDefault(now != cmdSet); });
 }
 
+frmMain::~frmMain() {
+    // QWidget's destructor still closes the window and moves the focus; by then nothing of
+    // this class may answer the application's signals.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void frmMain::buildControls() {
     // The window: a fixed border, minimise and close but no maximise box.
     setWindowTitle(QStringLiteral("Лувента"));
@@ -113,9 +119,8 @@ void frmMain::buildControls() {
     setCentralWidget(drawing);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The menu bar belongs to the window, above the board. A desktop's global menu would
-    // take it out of the window, and merely asking the session bus for one costs more
-    // than all the rest of the start-up; so it is never asked.
+    // The menu bar belongs to the window, right above the board; a desktop's global menu
+    // would take it out of the window.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     mnuHelp = menuBar()->addAction(QStringLiteral("&Пояснения..."));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -187,7 +192,7 @@ void frmMain::buildControls() {
             drawing->addImageBox(QStringLiteral("imgD%1").arg(n),
                                  {.rect = twipsRect(4680, top + 120, 495, 495), .toolTip = bit});
 
-        QLineEdit* box = new QLineEdit(drawing);
+        auto* box = new QLineEdit(drawing);
         box->setObjectName(QStringLiteral("txtD%1").arg(n));
         box->setGeometry(twipsRect(6360, top, 735, 735));
         box->setFont(arial(27.75));
@@ -271,7 +276,7 @@ void frmMain::OnSetAllClick() {
     showChanges();
 }
 
-void frmMain::OnMainActivate() {
+void frmMain::OnMainActivate() { // NOLINT(readability-make-member-function-const)
     picColor->setFocus(Qt::ActiveWindowFocusReason);
 }
 

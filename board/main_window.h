@@ -28,6 +28,7 @@ class frmMain : public QMainWindow {
 
 public:
     frmMain();
+    ~frmMain() override;
 
     // Windowed controls, front to back; arrays are indexed by line number (txtD[3] is txtD3).
     ColourBox* picColor;
@@ -58,7 +59,7 @@ public:
     void Calculate();
     void OnResetAllClick();
     void OnSetAllClick();
-    void OnMainActivate();
+    void OnMainActivate();        // NOLINT(readability-make-member-function-const): moves the focus
     void OnBitSwitchClick(int n); // the toggle of line Dn
     void OnShowAboutClick();
     void OnShowHelpClick();

@@ -64,7 +64,7 @@ QColor systemColour(int index, const QPalette& palette) {
 QColor toQColor(ColourValue value) {
     if (value.isSystem())
         return systemColour(value.systemIndex(), QGuiApplication::palette());
-    return QColor(value.red(), value.green(), value.blue());
+    return {value.red(), value.green(), value.blue()};
 }
 
 } // namespace luventa

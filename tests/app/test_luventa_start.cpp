@@ -38,11 +38,13 @@ public:
             c_, xcb_get_property(c_, 0, window, name, type, 0, 1 << 20), nullptr));
         if (!reply)
             return {};
-        return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                          xcb_get_property_value_length(reply.get()));
+        return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+                xcb_get_property_value_length(reply.get())};
     }
     QList<uint32_t> cardinals(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const {
         const QByteArray bytes = property(window, name, type);
+        if (bytes.size() < 4)
+            return {};
         QList<uint32_t> values(bytes.size() / 4);
         std::memcpy(values.data(), bytes.constData(), static_cast<size_t>(values.size()) * 4);
         return values;
@@ -83,8 +85,8 @@ public:
         if (!reply || xcb_get_image_data_length(reply.get()) < height * 4)
             return pixels;
         const uint8_t* data = xcb_get_image_data(reply.get());
-        for (int y = 0; y < height; ++y) {
-            uint32_t pixel;
+        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+            uint32_t pixel = 0;
             std::memcpy(&pixel, data + 4 * y, 4);
             pixels << (pixel & 0xFFFFFFu);
         }

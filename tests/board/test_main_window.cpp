@@ -341,6 +341,9 @@ private slots:
         QVERIFY(target);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
+        // The button that Enter presses is the one drawn as the default.
+        QCOMPARE(w->cmdReset->isDefault(), !setAll);
+        QCOMPARE(w->cmdSet->isDefault(), setAll);
 
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(boardState(*w), setAll ? afterSetAll(true) : afterResetAll());
