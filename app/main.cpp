@@ -9,6 +9,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets Wayland shells and taskbars match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.luventa.Luventa"));
     luventa::installDialogFont();
 
     // Closing the main window ends it; open information windows stay, and the run ends

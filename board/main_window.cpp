@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "assets/dialog_font.h"
 #include "assets/pictures.h"
 #include "board/board_controls.h"
 #include "board/system_colours.h"
@@ -23,24 +23,10 @@ namespace {
 
 using namespace colours;
 
-// "Arial" where it is installed. Elsewhere fontconfig maps the name to a metric-compatible
-// face, but the font database only finds that after a costly search for substitutes at the
-// first use of each size; naming the face itself gives the same glyphs without the search.
-const QString& arialFamily() {
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"Arial", "Liberation Sans", "Arimo"})
-            if (installed.contains(QLatin1String(name), Qt::CaseInsensitive))
-                return QString::fromLatin1(name);
-        return QStringLiteral("Arial");
-    }();
-    return family;
-}
-
 // Qt chooses glyphs by Unicode, so the design's character sets (204 Cyrillic for lblSymbol
 // and Label1, 0 Western elsewhere) need no setting of their own.
 QFont arial(qreal points, bool bold = false) {
-    QFont font(arialFamily());
+    QFont font(designFace(QStringLiteral("Arial")));
     font.setPointSizeF(points); // QFont's constructor would cut 27.75 to 27
     font.setBold(bold);
     return font;

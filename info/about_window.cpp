@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "assets/dialog_font.h"
 #include "assets/pictures.h"
 #include "board/twips.h"
 #include "info/modeless.h"
@@ -94,7 +95,7 @@ frmAbout::frmAbout()
                             [this] { OnWebLinkClick(); });
     Label3->setObjectName(QStringLiteral("Label3"));
     styleLabel(Label3, twipsRect(3720, 4440, 2415, 255));
-    QFont linkFont(QStringLiteral("MS Sans Serif"));
+    QFont linkFont(designFace(QStringLiteral("MS Sans Serif")));
     linkFont.setPointSizeF(8.25);
     linkFont.setWeight(QFont::Bold);
     Label3->setFont(linkFont);
