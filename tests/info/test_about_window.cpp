@@ -16,7 +16,7 @@
 using namespace luventa;
 
 namespace {
-enum class Way { ButtonClick, Return, Enter, Escape, Space, CloseBox };
+using test::Way;
 enum class Click { Once, Double, Twice, RightButton, OnLabel1, OnLabel2, OnPicture, OnBackground };
 
 const QRect kPlace(156, 129, 410, 316); // 2340, 1935, 6150 x 4740 twips
@@ -31,27 +31,6 @@ QPoint centreIn(const QWidget* child) {
     return child->geometry().center();
 }
 
-void pressKey(QWindow* window, Way way) {
-    switch (way) {
-    case Way::Return:
-        QTest::keyClick(window, Qt::Key_Return);
-        break;
-    case Way::Enter:
-        QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
-        break;
-    case Way::Escape:
-        QTest::keyClick(window, Qt::Key_Escape);
-        break;
-    case Way::Space:
-        QTest::keyClick(window, Qt::Key_Space);
-        break;
-    case Way::CloseBox:
-        window->close();
-        break;
-    case Way::ButtonClick:
-        break;
-    }
-}
 } // namespace
 
 class TestAboutWindow : public QObject {
@@ -192,10 +171,7 @@ private slots:
         QPointer<frmAbout> about = openAbout();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
-        if (way == Way::ButtonClick)
-            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
-        else
-            pressKey(about->windowHandle(), way);
+        test::closeBy(about, about->cmdOK, way);
         test::flushDeletes();
         QVERIFY(about.isNull());
         QVERIFY(test::windowsOf<frmAbout>().isEmpty());
@@ -313,7 +289,7 @@ private slots:
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, centreIn(about->Label3));
-        pressKey(about->windowHandle(), way);
+        test::closeBy(about, about->cmdOK, way);
         test::flushDeletes();
         QVERIFY(about.isNull());
         QCOMPARE(catcher_.urls, QList<QUrl>{QUrl(QString::fromLatin1(kWebsiteAddress))});

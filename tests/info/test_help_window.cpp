@@ -12,7 +12,7 @@
 using namespace luventa;
 
 namespace {
-enum class Way { ButtonClick, Return, Enter, Space, Escape, CloseBox };
+using test::Way;
 
 frmHelp* openHelp() {
     showHelpWindow();
@@ -81,27 +81,7 @@ private slots:
         QPointer<frmHelp> help = openHelp();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QWindow* window = help->windowHandle();
-        switch (way) {
-        case Way::ButtonClick:
-            QTest::mouseClick(help->cmdOK, Qt::LeftButton);
-            break;
-        case Way::Return:
-            QTest::keyClick(window, Qt::Key_Return);
-            break;
-        case Way::Enter:
-            QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
-            break;
-        case Way::Space:
-            QTest::keyClick(window, Qt::Key_Space);
-            break;
-        case Way::Escape:
-            QTest::keyClick(window, Qt::Key_Escape);
-            break;
-        case Way::CloseBox:
-            window->close();
-            break;
-        }
+        test::closeBy(help, help->cmdOK, way);
         test::flushDeletes();
         QCOMPARE(help.isNull(), closes);
         QCOMPARE(test::windowsOf<frmHelp>().size(), closes ? 0 : 1);
