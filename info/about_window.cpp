@@ -156,9 +156,7 @@ void showAboutWindow() {
     // The window deletes itself on closing; the next call then builds a fresh one, back at
     // its given place.
     static QPointer<frmAbout> window;
-    if (!window)
-        window = new frmAbout;
-    showModeless(window);
+    showSingle(window);
 }
 
 } // namespace luventa

@@ -53,9 +53,7 @@ void frmHelp::keyPressEvent(QKeyEvent* event) {
 void showHelpWindow() {
     // The window deletes itself on closing; the next call then builds a fresh one.
     static QPointer<frmHelp> window;
-    if (!window)
-        window = new frmHelp;
-    showModeless(window);
+    showSingle(window);
 }
 
 } // namespace luventa

@@ -1,6 +1,7 @@
 // Showing an information window: modeless, in front, and active.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace luventa {
@@ -14,6 +15,18 @@ inline void showModeless(QWidget* window) {
         window->raise();
     // Without a window manager show() activates nothing.
     window->activateWindow();
+}
+
+// The one window of its class: built from its design when there is none, shown again when
+// it is open. Windows delete themselves on closing.
+template <typename Window> void showSingle(QPointer<Window>& window) {
+    // A closed window whose deferred delete is still pending must not be shown again: the
+    // delete would take it from the screen right after.
+    if (window && !window->isVisible())
+        delete window;
+    if (!window)
+        window = new Window;
+    showModeless(window);
 }
 
 } // namespace luventa

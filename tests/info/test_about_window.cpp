@@ -205,16 +205,26 @@ private slots:
     }
 
     // Closed after being moved: the next opening builds it anew at its given place.
+    // Also when the choice comes before the closed window's deferred delete has run.
+    void rebuiltAtItsPlace_data() {
+        QTest::addColumn<bool>("deletedFirst");
+        QTest::newRow("after the delete") << true;
+        QTest::newRow("before the delete") << false;
+    }
     void rebuiltAtItsPlace() {
+        QFETCH(bool, deletedFirst);
         QPointer<frmAbout> first = openAbout();
         QVERIFY(first);
         first->move(400, 300);
-        QTest::keyClick(first->windowHandle(), Qt::Key_Escape);
+        first->close();
+        if (deletedFirst)
+            test::flushDeletes();
+
+        QPointer<frmAbout> second = openAbout();
         test::flushDeletes();
         QVERIFY(first.isNull());
-
-        frmAbout* second = openAbout();
         QVERIFY(second);
+        QCOMPARE(test::windowsOf<frmAbout>(), QList<frmAbout*>{second.data()});
         QVERIFY(QTest::qWaitForWindowActive(second));
         QCOMPARE(second->geometry(), kPlace);
         QCOMPARE(QApplication::focusWidget(), second->cmdOK);

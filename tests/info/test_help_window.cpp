@@ -102,15 +102,26 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), help.data());
     }
 
+    // The next choice may come before the closed window's deferred delete has run, as when
+    // both inputs arrive in one batch.
+    void rebuiltAfterClosing_data() {
+        QTest::addColumn<bool>("deletedFirst");
+        QTest::newRow("after the delete") << true;
+        QTest::newRow("before the delete") << false;
+    }
     void rebuiltAfterClosing() {
+        QFETCH(bool, deletedFirst);
         QPointer<frmHelp> first = openHelp();
         QVERIFY(first);
         first->close();
+        if (deletedFirst)
+            test::flushDeletes();
+
+        QPointer<frmHelp> second = openHelp();
         test::flushDeletes();
         QVERIFY(first.isNull());
-
-        frmHelp* second = openHelp();
         QVERIFY(second);
+        QCOMPARE(test::windowsOf<frmHelp>(), QList<frmHelp*>{second.data()});
         QVERIFY(QTest::qWaitForWindowActive(second));
         QCOMPARE(second->size(), QSize(505, 296));
         QCOMPARE(second->cmdOK->text(), QStringLiteral("Понятно!"));
