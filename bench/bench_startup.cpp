@@ -2,21 +2,23 @@
 // as a whole process on the X server of $DISPLAY (run it under xvfb-run): the time from
 // the start of the process to its first painted window, and the process's peak RSS. Then
 // how many paints one Set all causes. Usage: bench_startup [rounds]
-#include <xcb/xcb.h>
+#include <QRect>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <memory>
 #include <spawn.h>
-#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "tests/support/x11_probe.h"
+
+using luventa::test::X11Display;
+using luventa::test::X11Probe;
 
 namespace {
 
@@ -31,79 +33,17 @@ void pause(long microseconds) {
     nanosleep(&ts, nullptr);
 }
 
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> own(Reply* reply) {
-    return {reply, &std::free};
+// Whether the 4 x 4 block just inside the window's lower right corner is all white:
+// the window's own paint, since an unpainted window shows the root's pattern.
+bool cornerPainted(const X11Probe& x, xcb_window_t window) {
+    const QRect frame = x.geometry(window);
+    if (frame.width() < 16 || frame.height() < 16)
+        return false;
+    const QList<uint32_t> corner =
+        x.pixels(window, QRect(frame.width() - 10, frame.height() - 10, 4, 4));
+    return corner.size() == 16 &&
+           std::all_of(corner.cbegin(), corner.cend(), [](uint32_t p) { return p == 0xFFFFFFu; });
 }
-
-class Display {
-public:
-    Display() : c_(xcb_connect(nullptr, nullptr)) {
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        pidAtom_ = atom("_NET_WM_PID");
-    }
-    ~Display() { xcb_disconnect(c_); }
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
-    bool ok() const { return xcb_connection_has_error(c_) == 0; }
-
-    // The viewable top-level window that process `pid` made, if any yet.
-    xcb_window_t windowOf(pid_t pid) const {
-        auto tree = own(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
-        if (!tree)
-            return XCB_WINDOW_NONE;
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            auto attributes = own(xcb_get_window_attributes_reply(
-                c_, xcb_get_window_attributes(c_, children[i]), nullptr));
-            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
-                attributes->override_redirect)
-                continue;
-            auto property = own(xcb_get_property_reply(
-                c_, xcb_get_property(c_, 0, children[i], pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
-                nullptr));
-            if (property && xcb_get_property_value_length(property.get()) == 4 &&
-                *static_cast<const uint32_t*>(xcb_get_property_value(property.get())) ==
-                    static_cast<uint32_t>(pid))
-                return children[i];
-        }
-        return XCB_WINDOW_NONE;
-    }
-
-    // Whether the 4 x 4 block just inside the window's lower right corner is all white:
-    // the window's own paint, since an unpainted window shows the root's pattern.
-    bool cornerPainted(xcb_window_t window) const {
-        auto geometry = own(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
-        if (!geometry || geometry->width < 16 || geometry->height < 16)
-            return false;
-        auto image = own(xcb_get_image_reply(
-            c_,
-            xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
-                          static_cast<int16_t>(geometry->width - 10),
-                          static_cast<int16_t>(geometry->height - 10), 4, 4, ~0u),
-            nullptr));
-        if (!image || xcb_get_image_data_length(image.get()) < 64)
-            return false;
-        const uint8_t* data = xcb_get_image_data(image.get());
-        for (std::size_t i = 0; i < 16; ++i) {
-            uint32_t pixel = 0;
-            std::memcpy(&pixel, data + 4 * i, 4);
-            if ((pixel & 0xFFFFFFu) != 0xFFFFFFu)
-                return false;
-        }
-        return true;
-    }
-
-private:
-    xcb_atom_t atom(std::string_view name) const {
-        auto reply = own(xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr));
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-
-    xcb_connection_t* c_;
-    xcb_window_t root_;
-    xcb_atom_t pidAtom_;
-};
 
 struct Run {
     bool ok = false;
@@ -111,7 +51,7 @@ struct Run {
     double peakRssMiB = 0;
 };
 
-Run runOnce(const Display& display, const char* program, const char* option) {
+Run runOnce(const X11Display& display, const char* program, const char* option) {
     char* argv[] = {const_cast<char*>(program), const_cast<char*>(option), nullptr};
     const double start = nowMs();
     pid_t pid = 0;
@@ -122,7 +62,7 @@ Run runOnce(const Display& display, const char* program, const char* option) {
     while (nowMs() - start < 20000) {
         if (window == XCB_WINDOW_NONE)
             window = display.windowOf(pid);
-        if (window != XCB_WINDOW_NONE && display.cornerPainted(window)) {
+        if (window != XCB_WINDOW_NONE && cornerPainted(display, window)) {
             run.firstPaintMs = nowMs() - start;
             run.ok = true;
             break;
@@ -148,7 +88,7 @@ double median(std::vector<double> values) {
 int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const Display display;
+    const X11Display display;
     if (!display.ok()) {
         std::fprintf(stderr, "no X server: run under xvfb-run\n");
         return 1;

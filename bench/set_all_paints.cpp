@@ -4,38 +4,15 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
-#include <map>
+#include <utility>
 
 #include "assets/dialog_font.h"
 #include "board/main_window.h"
+#include "tests/support/paint_counter.h"
 
-namespace {
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* window) : window_(window) {
-        window->installEventFilter(this);
-        for (QWidget* child : window->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-    std::map<QObject*, int> paints;
-    int passes = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched];
-        else if (event->type() == QEvent::UpdateRequest && watched == window_)
-            ++passes;
-        return false;
-    }
-
-private:
-    QObject* window_;
-};
-
-} // namespace
+using luventa::test::PaintCounter;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -51,11 +28,11 @@ int main(int argc, char* argv[]) {
 
     PaintCounter counter(&window);
     window.cmdSet->click();
-    const bool paintedInHandler = !counter.paints.empty();
+    const bool paintedInHandler = !counter.paints.isEmpty();
     QTest::qWait(300);
 
     int most = 0;
-    for (const auto& [widget, count] : counter.paints)
+    for (const int count : std::as_const(counter.paints))
         most = std::max(most, count);
     std::printf("paints per Set all: %d repaint pass(es) of the window, %d widget(s) painted, "
                 "each at most %d time(s)%s\n",

@@ -18,6 +18,7 @@
 #include "board/board_controls.h"
 #include "board/main_window.h"
 #include "board/twips.h"
+#include "tests/support/paint_counter.h"
 
 using namespace luventa;
 
@@ -115,30 +116,6 @@ QString toolTipAt(frmMain& w, QPoint pos) {
     QApplication::sendEvent(target, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
-
-// Counts the paints of every widget of the window, and the window's repaint passes.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* window) : window_(window) {
-        window->installEventFilter(this);
-        for (QWidget* child : window->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-    QHash<QObject*, int> paints;
-    int passes = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched];
-        if (event->type() == QEvent::UpdateRequest && watched == window_)
-            ++passes;
-        return false;
-    }
-
-private:
-    QObject* window_;
-};
 
 bool hasColourNear(const QImage& image, QPoint p, QColor colour, int radius = 1) {
     for (int y = p.y() - radius; y <= p.y() + radius; ++y)
@@ -400,7 +377,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCoreApplication::processEvents();
 
-        PaintCounter counter(w.get());
+        test::PaintCounter counter(w.get());
         if (action == "set")
             w->cmdSet->click();
         else if (action == "reset")

@@ -9,7 +9,7 @@
 #include "info/about_window.h"
 #include "info/help_window.h"
 #include "info_test_support.h"
-#include "x11_probe.h"
+#include "tests/support/x11_probe.h"
 
 using namespace luventa;
 

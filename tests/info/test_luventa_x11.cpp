@@ -4,8 +4,9 @@
 #include <QProcess>
 #include <QTest>
 
-#include "x11_probe.h"
+#include "tests/support/x11_probe.h"
 
+using luventa::test::X11Display;
 using luventa::test::X11Probe;
 
 namespace {
@@ -34,50 +35,30 @@ void click(const X11Probe& x, xcb_window_t window, QPoint at) {
     }
     xcb_flush(x.connection());
 }
-
-// What the close box of a window manager sends.
-void closeBox(const X11Probe& x, xcb_window_t window) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = x.atom("WM_PROTOCOLS");
-    event.data.data32[0] = x.atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x.connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(x.connection());
-}
 } // namespace
 
 class TestLuventaX11 : public QObject {
     Q_OBJECT
 
-    xcb_connection_t* connection_ = nullptr;
+    X11Display display_;
     QProcess app_;
 
-    int count(const QString& name) const { return X11Probe(connection_).windowsNamed(name).size(); }
-    xcb_window_t window(const QString& name) const {
-        return X11Probe(connection_).windowsNamed(name).value(0, XCB_WINDOW_NONE);
-    }
+    int count(const QString& name) const { return display_.windowsNamed(name).size(); }
+    xcb_window_t window(const QString& name) const { return display_.windowNamed(name); }
     // Lets the program handle what it was sent, so that a wrong exit would have happened.
     void settle() { QTest::qWait(500); }
 
 private slots:
-    void initTestCase() {
-        connection_ = xcb_connect(nullptr, nullptr);
-        QVERIFY(!xcb_connection_has_error(connection_));
-    }
+    void initTestCase() { QVERIFY(display_.ok()); }
     void cleanupTestCase() {
         if (app_.state() != QProcess::NotRunning) {
             app_.kill();
             app_.waitForFinished();
         }
-        xcb_disconnect(connection_);
     }
 
     void lastInformationWindowEndsTheRun() {
-        const X11Probe x(connection_);
+        const X11Probe& x = display_;
         app_.setProgram(QStringLiteral(LUVENTA_EXE));
         app_.setProcessChannelMode(QProcess::ForwardedChannels);
         app_.start();
@@ -104,20 +85,20 @@ private slots:
         QVERIFY(!x.netWmState(help).contains("_NET_WM_STATE_SKIP_TASKBAR"));
         QCOMPARE(x.screenPos(about), QPoint(156, 129));
 
-        closeBox(x, main);
+        x.sendClose(main);
         QTRY_COMPARE(count(kMain), 0);
         settle();
         QCOMPARE(app_.state(), QProcess::Running);
         QCOMPARE(count(kHelp), 1);
         QCOMPARE(count(kAbout), 1);
 
-        closeBox(x, help);
+        x.sendClose(help);
         QTRY_COMPARE(count(kHelp), 0);
         settle();
         QCOMPARE(app_.state(), QProcess::Running);
         QCOMPARE(count(kAbout), 1);
 
-        closeBox(x, about);
+        x.sendClose(about);
         QVERIFY(app_.waitForFinished(10000));
         QCOMPARE(app_.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app_.exitCode(), 0);
