@@ -22,8 +22,9 @@ for f in /usr/bin/luventa \
     [ -f "$f" ] || { echo "missing after install: $f" >&2; exit 1; }
 done
 
-# The installed program must put up its main window on a bare X server.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# The installed program must put up its main window on a bare X server. xwininfo prints
+# the Cyrillic title only under a UTF-8 locale.
+LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     /usr/bin/luventa & pid=$!
     for _ in $(seq 50); do
         if xwininfo -root -tree 2>/dev/null | grep -q "\"Лувента\""; then
