@@ -105,13 +105,7 @@ frmAbout::frmAbout()
     Label3->setCursor(assets::linkCursor());
     Label3->setToolTip(QStringLiteral("Сайт Орвелан"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipsRect(4680, 3720, 1260, 345));
-    cmdOK->setDefault(true);
-    // Outside a dialog only autoDefault makes Return click the focused button.
-    cmdOK->setAutoDefault(true);
-    cmdOK->setFocus();
+    cmdOK = makeDefaultButton(this, QStringLiteral("OK"), twipsRect(4680, 3720, 1260, 345));
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::OnAboutOkClick);
 
     keepOffTaskbar(this);

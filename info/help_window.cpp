@@ -21,13 +21,7 @@ frmHelp::frmHelp()
     // No place of its own: the window manager chooses where it opens.
     setFixedSize(twipsSize(7575, 4440));
 
-    cmdOK = new QPushButton(QStringLiteral("Понятно!"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipsRect(6240, 3960, 1215, 375));
-    cmdOK->setDefault(true);
-    // Outside a dialog only autoDefault makes Return click the focused button.
-    cmdOK->setAutoDefault(true);
-    cmdOK->setFocus();
+    cmdOK = makeDefaultButton(this, QStringLiteral("Понятно!"), twipsRect(6240, 3960, 1215, 375));
     connect(cmdOK, &QPushButton::clicked, this, &frmHelp::OnHelpOkClick);
 }
 

@@ -1,10 +1,25 @@
-// Showing an information window: modeless, in front, and active.
+// What the information windows share: their default button, and being shown modeless, in
+// front and active.
 #pragma once
 
 #include <QPointer>
+#include <QPushButton>
+#include <QRect>
 #include <QWidget>
 
 namespace luventa {
+
+// The window's default button, holding the focus. Outside a dialog only autoDefault makes
+// Return click the focused button.
+inline QPushButton* makeDefaultButton(QWidget* window, const QString& caption, const QRect& place) {
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(QStringLiteral("cmdOK"));
+    button->setGeometry(place);
+    button->setDefault(true);
+    button->setAutoDefault(true);
+    button->setFocus();
+    return button;
+}
 
 inline void showModeless(QWidget* window) {
     const bool wasOpen = window->isVisible();
