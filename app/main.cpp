@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "assets/dialog_font.h"
-#include "board/main_window.h"
+#include "dialog_font.h"
+#include "main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "assets/dialog_font.h"
+#include "dialog_font.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

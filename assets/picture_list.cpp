@@ -1,8 +1,8 @@
-#include "assets/picture_list.h"
+#include "picture_list.h"
 
 #include <stdexcept>
 
-#include "assets/pictures.h"
+#include "pictures.h"
 
 namespace luventa {
 

@@ -1,7 +1,7 @@
 // The pictures come from PNG files built into the program as Qt resources (painted by
 // tools/make_pictures); the About window's hand cursor is its pixel table below. Each is
 // loaded at its first use and kept for the whole run.
-#include "assets/pictures.h"
+#include "pictures.h"
 
 #include <QPixmap>
 

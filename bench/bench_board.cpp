@@ -1,7 +1,7 @@
 // Cost of the board's logic: one toggle, one Calculate, one Reset all.
 #include <benchmark/benchmark.h>
 
-#include "board/bit_board.h"
+#include "bit_board.h"
 
 namespace {
 

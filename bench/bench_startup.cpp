@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tests/support/x11_probe.h"
+#include "x11_probe.h"
 
 using luventa::test::X11Display;
 using luventa::test::X11Probe;

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "assets/dialog_font.h"
-#include "board/main_window.h"
-#include "tests/support/paint_counter.h"
+#include "dialog_font.h"
+#include "main_window.h"
+#include "paint_counter.h"
 
 using luventa::test::PaintCounter;
 

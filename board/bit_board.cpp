@@ -1,9 +1,9 @@
-#include "board/bit_board.h"
+#include "bit_board.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "board/cp1251.h"
+#include "cp1251.h"
 
 namespace luventa {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/colour_value.h"
+#include "colour_value.h"
 
 namespace luventa {
 

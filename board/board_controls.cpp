@@ -1,10 +1,10 @@
-#include "board/board_controls.h"
+#include "board_controls.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include "board/bus_drawing.h"
-#include "board/system_colours.h"
+#include "bus_drawing.h"
+#include "system_colours.h"
 
 namespace luventa {
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "board/colour_value.h"
+#include "colour_value.h"
 
 namespace luventa {
 

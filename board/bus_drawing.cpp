@@ -1,4 +1,4 @@
-#include "board/bus_drawing.h"
+#include "bus_drawing.h"
 
 #include <QEnterEvent>
 #include <QHash>
@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "board/system_colours.h"
-#include "board/twips.h"
+#include "system_colours.h"
+#include "twips.h"
 
 namespace luventa {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/colour_value.h"
+#include "colour_value.h"
 
 namespace luventa {
 

@@ -1,4 +1,4 @@
-#include "board/cp1251.h"
+#include "cp1251.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "board/main_window.h"
+#include "main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "assets/dialog_font.h"
-#include "assets/pictures.h"
-#include "board/board_controls.h"
-#include "board/system_colours.h"
-#include "board/twips.h"
-#include "info/about_window.h"
-#include "info/help_window.h"
+#include "about_window.h"
+#include "board_controls.h"
+#include "dialog_font.h"
+#include "help_window.h"
+#include "pictures.h"
+#include "system_colours.h"
+#include "twips.h"
 
 namespace luventa {
 

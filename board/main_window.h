@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <array>
 
-#include "assets/picture_list.h"
-#include "board/bit_board.h"
-#include "board/bus_drawing.h"
+#include "bit_board.h"
+#include "bus_drawing.h"
+#include "picture_list.h"
 
 class QAction;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "board/system_colours.h"
+#include "system_colours.h"
 
 #include <QGuiApplication>
 #include <array>

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "board/colour_value.h"
+#include "colour_value.h"
 
 namespace luventa {
 

@@ -1,4 +1,4 @@
-#include "info/about_window.h"
+#include "about_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,13 +10,13 @@
 #include <functional>
 #include <utility>
 
-#include "assets/dialog_font.h"
-#include "assets/pictures.h"
-#include "board/twips.h"
-#include "info/modeless.h"
-#include "info/shell_execute.h"
-#include "info/taskbar.h"
-#include "info/website.h"
+#include "dialog_font.h"
+#include "modeless.h"
+#include "pictures.h"
+#include "shell_execute.h"
+#include "taskbar.h"
+#include "twips.h"
+#include "website.h"
 
 namespace luventa {
 

@@ -1,13 +1,13 @@
-#include "info/help_window.h"
+#include "help_window.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
-#include "assets/pictures.h"
-#include "board/twips.h"
-#include "info/modeless.h"
+#include "modeless.h"
+#include "pictures.h"
+#include "twips.h"
 
 namespace luventa {
 

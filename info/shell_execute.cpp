@@ -1,4 +1,4 @@
-#include "info/shell_execute.h"
+#include "shell_execute.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "info/taskbar.h"
+#include "taskbar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "assets/dialog_font.h"
-#include "board/main_window.h"
+#include "dialog_font.h"
+#include "main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -7,4 +7,4 @@ build=${1:-build}
 [ -f "$build/compile_commands.json" ] || { echo "configure $build first" >&2; exit 1; }
 # Our sources only: moc and resource output lives in *_autogen folders of the build tree.
 run-clang-tidy -quiet -p "$build" -j"$(nproc)" \
-    "^$PWD/(app|board|info|assets|tests|bench|packaging)/.*\.cpp$"
+    "^$PWD/(app|board|info|assets|support|tests|bench|packaging)/.*\.cpp$"

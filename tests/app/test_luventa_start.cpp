@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "tests/support/x11_probe.h"
+#include "x11_probe.h"
 
 using luventa::test::X11Display;
 

@@ -10,8 +10,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "assets/picture_list.h"
-#include "assets/pictures.h"
+#include "picture_list.h"
+#include "pictures.h"
 
 using namespace luventa;
 

@@ -4,8 +4,8 @@
 #include <iconv.h>
 #include <vector>
 
-#include "board/bit_board.h"
-#include "board/cp1251.h"
+#include "bit_board.h"
+#include "cp1251.h"
 
 using namespace luventa;
 

@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "assets/dialog_font.h"
-#include "assets/pictures.h"
-#include "board/board_controls.h"
-#include "board/main_window.h"
-#include "board/twips.h"
-#include "tests/support/paint_counter.h"
+#include "board_controls.h"
+#include "dialog_font.h"
+#include "main_window.h"
+#include "paint_counter.h"
+#include "pictures.h"
+#include "twips.h"
 
 using namespace luventa;
 

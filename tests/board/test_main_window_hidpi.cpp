@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QTest>
 
-#include "assets/dialog_font.h"
-#include "assets/pictures.h"
-#include "board/board_controls.h"
-#include "board/main_window.h"
-#include "board/twips.h"
+#include "board_controls.h"
+#include "dialog_font.h"
+#include "main_window.h"
+#include "pictures.h"
+#include "twips.h"
 
 using namespace luventa;
 

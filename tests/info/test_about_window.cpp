@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "assets/dialog_font.h"
-#include "assets/pictures.h"
-#include "info/about_window.h"
-#include "info/website.h"
+#include "about_window.h"
+#include "dialog_font.h"
 #include "info_test_support.h"
+#include "pictures.h"
+#include "website.h"
 
 using namespace luventa;
 

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "assets/dialog_font.h"
-#include "assets/pictures.h"
-#include "info/help_window.h"
+#include "dialog_font.h"
+#include "help_window.h"
 #include "info_test_support.h"
+#include "pictures.h"
 
 using namespace luventa;
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "assets/dialog_font.h"
-#include "info/about_window.h"
-#include "info/help_window.h"
+#include "about_window.h"
+#include "dialog_font.h"
+#include "help_window.h"
 #include "info_test_support.h"
 
 using namespace luventa;

@@ -5,11 +5,11 @@
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
-#include "assets/dialog_font.h"
-#include "info/about_window.h"
-#include "info/help_window.h"
+#include "about_window.h"
+#include "dialog_font.h"
+#include "help_window.h"
 #include "info_test_support.h"
-#include "tests/support/x11_probe.h"
+#include "x11_probe.h"
 
 using namespace luventa;
 

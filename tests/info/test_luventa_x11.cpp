@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "tests/support/x11_probe.h"
+#include "x11_probe.h"
 
 using luventa::test::X11Display;
 using luventa::test::X11Probe;

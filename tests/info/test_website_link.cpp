@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "info/shell_execute.h"
-#include "info/website.h"
 #include "info_test_support.h"
+#include "shell_execute.h"
+#include "website.h"
 
 using namespace luventa;
 

@@ -12,9 +12,9 @@
 #include <malloc.h>
 #endif
 
-#include "assets/dialog_font.h"
-#include "info/about_window.h"
-#include "info/help_window.h"
+#include "about_window.h"
+#include "dialog_font.h"
+#include "help_window.h"
 
 using namespace luventa;
 

@@ -18,12 +18,12 @@
 #include <array>
 #include <vector>
 
-#include "assets/dialog_font.h"
-#include "board/board_controls.h"
-#include "board/main_window.h"
-#include "board/twips.h"
-#include "info/about_window.h"
-#include "info/help_window.h"
+#include "about_window.h"
+#include "board_controls.h"
+#include "dialog_font.h"
+#include "help_window.h"
+#include "main_window.h"
+#include "twips.h"
 
 using namespace luventa;
 
