@@ -1,8 +1,6 @@
 // Helpers shared by the information windows' tests.
 #pragma once
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QPushButton>
@@ -10,27 +8,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "test_windows.h"
+
 namespace luventa::test {
-
-// The open top-level windows of one class.
-template <typename Window> QList<Window*> windowsOf() {
-    QList<Window*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            found << window;
-    return found;
-}
-
-// Closed windows delete themselves later; make that happen now.
-inline void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-inline void closeAllWindows() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
-    flushDeletes();
-}
 
 // The ways a user can try to close an information window.
 enum class Way { ButtonClick, Return, Enter, Escape, Space, CloseBox };

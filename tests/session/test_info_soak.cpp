@@ -15,6 +15,7 @@
 #include "about_window.h"
 #include "dialog_font.h"
 #include "help_window.h"
+#include "test_windows.h"
 
 using namespace luventa;
 
@@ -50,20 +51,12 @@ qint64 residentBytes() {
     return fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
-template <typename Window> QList<Window*> windowsOf() {
-    QList<Window*> found;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(top))
-            found << window;
-    return found;
-}
-
 // One round: open the window, let it paint, close it by its button or its close box, and
 // let the deferred delete run. Returns a fault, or nothing.
 template <typename Window> QString openAndClose(const std::function<void()>& show, int round) {
     show();
     QCoreApplication::processEvents(); // expose and paint
-    const QList<Window*> open = windowsOf<Window>();
+    const QList<Window*> open = test::windowsOf<Window>(test::Which::Existing);
     if (open.size() != 1 || !open.first()->isVisible())
         return QStringLiteral("round %1: %2 windows after showing").arg(round).arg(open.size());
     QPointer<Window> window = open.first();
