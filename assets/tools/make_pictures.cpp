@@ -1,5 +1,6 @@
 // Paints the program's pictures once and writes them into the assets folder, where the
-// build embeds them. Not part of the program: run by hand after changing a picture.
+// build embeds them. Not part of the program: run by hand after changing a picture, and
+// by the tests, which compare what it paints with the committed files.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -630,8 +631,13 @@ bool save(const QImage& image, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text is laid out for the screen's font resolution: fix it, whatever the caller's
+    // desktop or environment, so every run writes the same bytes.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI"})
+        qunsetenv(scaling);
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_pictures ASSETS_DIR\n");
