@@ -441,6 +441,7 @@ struct TextLine {
     int baseRow;   // lowest row of the letters without descenders
     int firstInkX; // column of the first non-white pixel
     std::vector<Run> runs;
+    double blankExtra = 0; // pixels added to every blank, to fill a line to its end
 };
 
 QFont styleFont(Style style) {
@@ -481,10 +482,11 @@ int firstInkColumn(const QImage& image) {
     return -1;
 }
 
-void drawRuns(QPainter& p, QPointF origin, const std::vector<Run>& runs) {
+void drawRuns(QPainter& p, QPointF origin, const TextLine& line) {
     double x = origin.x();
-    for (const Run& run : runs) {
-        const QFont font = styleFont(run.style);
+    for (const Run& run : line.runs) {
+        QFont font = styleFont(run.style);
+        font.setWordSpacing(line.blankExtra);
         const QString text = QString::fromUtf8(run.text);
         p.setFont(font);
         p.setPen(styleColour(run.style));
@@ -521,7 +523,8 @@ QImage explanations() {
           {S::SerifPunct, " , "},
           {S::Value1, "True"},
           {S::SerifPunct, ")"},
-          {S::Body, "."}}},
+          {S::Body, "."}},
+         2.4}, // wider blanks bring its end to x = 269
         {141,
          9,
          {{S::Body, "Восемь линий образуют 8-ми разрядную "},
@@ -553,10 +556,10 @@ QImage explanations() {
         strip.fill(Qt::transparent);
         {
             QPainter q(&strip);
-            drawRuns(q, QPointF(20, 17), line.runs);
+            drawRuns(q, QPointF(20, 17), line);
         }
         const int shift = line.firstInkX - (firstInkColumn(strip) - 20);
-        drawRuns(p, QPointF(shift, line.baseRow + 1), line.runs);
+        drawRuns(p, QPointF(shift, line.baseRow + 1), line);
     }
     p.end();
     return image;
@@ -655,16 +658,16 @@ int main(int argc, char* argv[]) {
               save(explanations(), pictures + "explanations.png") &&
               save(emblem(), pictures + "emblem.png");
 
-    // The window icon, also the program's icon in the desktop's hicolor theme; sizes
-    // above 32 are the 32 image blown up pixel for pixel so they stay crisp.
+    // The window icon, also the program's icon in the desktop's hicolor theme. Larger
+    // sizes blow up the 16 or the 32 image by a whole factor, each pixel a square block,
+    // so every stroke stays crisp and even: 48 is the 16 image three times over.
     const QImage small = icon16();
     const QImage large = icon32();
     std::vector<QImage> icoImages;
     for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage& source = size % 32 == 0 ? large : small;
         const QImage image =
-            size == 16   ? small
-            : size == 32 ? large
-                         : large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         ok = ok && save(image, assets.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/"
                                                               "org.luventa.Luventa.png")
                                                    .arg(size)));
