@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -113,12 +114,34 @@ void paintLine(QPainter& painter, const DrawingLine& line) {
     painter.drawLine(twipsPoint(line.x1, line.y1), twipsPoint(line.x2, line.y2));
 }
 
+// The circle inscribed in a dot's 9 x 9 pixel box, as the pixels whose centres lie inside
+// it: the width of each row, top to bottom, centred in the box.
+constexpr std::array<int, 9> kDotRows = {5, 7, 9, 9, 9, 9, 9, 7, 5};
+static_assert(static_cast<std::size_t>(twips(135)) == kDotRows.size());
+
+// Set pixel by pixel: an ellipse this small comes out of the rasteriser as a diamond, and
+// at a scale factor as a different shape again; pixels scale to even blocks.
 void paintDot(QPainter& painter, const DrawingDot& dot) {
-    painter.setPen(QPen(toQColor(kWindowText), 1));
-    painter.setBrush(toQColor(kBlack));
-    // The outline's pixels lie inside the box: a 9-pixel box is an 8-pixel ellipse.
-    painter.drawEllipse(twipsRect(dot.left, dot.top, 135, 135).adjusted(0, 0, -1, -1));
-    painter.setBrush(Qt::NoBrush);
+    const QRect box = twipsRect(dot.left, dot.top, 135, 135);
+    const int size = box.width();
+    auto inside = [size](int x, int y) {
+        if (y < 0 || y >= size)
+            return false;
+        const int margin = (size - kDotRows[static_cast<std::size_t>(y)]) / 2;
+        return x >= margin && x < size - margin;
+    };
+    const QColor fill = toQColor(kBlack);
+    const QColor outline = toQColor(kWindowText);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (!inside(x, y))
+                continue;
+            // The one-pixel outline: every pixel of the disc beside one outside it.
+            const bool edge =
+                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            painter.fillRect(QRect(box.left() + x, box.top() + y, 1, 1), edge ? outline : fill);
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Paints the program's pictures once and writes them into the assets folder, where the
-// build embeds them. Not part of the program: run by hand after changing a picture.
+// build embeds them. Not part of the program: run by hand after changing a picture, and
+// by the tests, which compare what it paints with the committed files.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -440,6 +441,7 @@ struct TextLine {
     int baseRow;   // lowest row of the letters without descenders
     int firstInkX; // column of the first non-white pixel
     std::vector<Run> runs;
+    double blankExtra = 0; // pixels added to every blank, to fill a line to its end
 };
 
 QFont styleFont(Style style) {
@@ -480,10 +482,11 @@ int firstInkColumn(const QImage& image) {
     return -1;
 }
 
-void drawRuns(QPainter& p, QPointF origin, const std::vector<Run>& runs) {
+void drawRuns(QPainter& p, QPointF origin, const TextLine& line) {
     double x = origin.x();
-    for (const Run& run : runs) {
-        const QFont font = styleFont(run.style);
+    for (const Run& run : line.runs) {
+        QFont font = styleFont(run.style);
+        font.setWordSpacing(line.blankExtra);
         const QString text = QString::fromUtf8(run.text);
         p.setFont(font);
         p.setPen(styleColour(run.style));
@@ -520,7 +523,8 @@ QImage explanations() {
           {S::SerifPunct, " , "},
           {S::Value1, "True"},
           {S::SerifPunct, ")"},
-          {S::Body, "."}}},
+          {S::Body, "."}},
+         2.4}, // wider blanks bring its end to x = 269
         {141,
          9,
          {{S::Body, "Восемь линий образуют 8-ми разрядную "},
@@ -552,10 +556,10 @@ QImage explanations() {
         strip.fill(Qt::transparent);
         {
             QPainter q(&strip);
-            drawRuns(q, QPointF(20, 17), line.runs);
+            drawRuns(q, QPointF(20, 17), line);
         }
         const int shift = line.firstInkX - (firstInkColumn(strip) - 20);
-        drawRuns(p, QPointF(shift, line.baseRow + 1), line.runs);
+        drawRuns(p, QPointF(shift, line.baseRow + 1), line);
     }
     p.end();
     return image;
@@ -630,8 +634,13 @@ bool save(const QImage& image, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text is laid out for the screen's font resolution: fix it, whatever the caller's
+    // desktop or environment, so every run writes the same bytes.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI"})
+        qunsetenv(scaling);
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_pictures ASSETS_DIR\n");
@@ -649,16 +658,16 @@ int main(int argc, char* argv[]) {
               save(explanations(), pictures + "explanations.png") &&
               save(emblem(), pictures + "emblem.png");
 
-    // The window icon, also the program's icon in the desktop's hicolor theme; sizes
-    // above 32 are the 32 image blown up pixel for pixel so they stay crisp.
+    // The window icon, also the program's icon in the desktop's hicolor theme. Larger
+    // sizes blow up the 16 or the 32 image by a whole factor, each pixel a square block,
+    // so every stroke stays crisp and even: 48 is the 16 image three times over.
     const QImage small = icon16();
     const QImage large = icon32();
     std::vector<QImage> icoImages;
     for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage& source = size % 32 == 0 ? large : small;
         const QImage image =
-            size == 16   ? small
-            : size == 32 ? large
-                         : large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         ok = ok && save(image, assets.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/"
                                                               "org.luventa.Luventa.png")
                                                    .arg(size)));

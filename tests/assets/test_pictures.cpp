@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "picture_list.h"
 #include "pictures.h"
@@ -378,20 +379,36 @@ void TestPictures::windowIcon() {
     }
 }
 
-// The icon files for the desktop and for Windows carry the same images.
+// The icon files for the desktop and for Windows carry the same images. The large sizes
+// are the 16 or the 32 image blown up by a whole factor, every pixel an even square
+// block, so no stroke comes out thicker than its neighbour.
 void TestPictures::iconFiles() {
     const QString icons = QStringLiteral(LUVENTA_ASSETS_DIR "/icons/");
-    const QImage& large = assets::windowIconImage(32);
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QImage file(icons +
-                          QStringLiteral("hicolor/%1x%1/apps/org.luventa.Luventa.png").arg(size));
-        QVERIFY2(!file.isNull(), qPrintable(QString::number(size)));
+    auto hicolor = [&icons](int size) {
+        return QImage(icons +
+                      QStringLiteral("hicolor/%1x%1/apps/org.luventa.Luventa.png").arg(size));
+    };
+    const std::pair<int, int> sizeFromSource[] = {{16, 16}, {32, 32},  {48, 16},
+                                                  {64, 32}, {128, 32}, {256, 32}};
+    for (const auto& [size, source] : sizeFromSource) {
+        const QByteArray what = QByteArray::number(size) + " px";
+        const QImage file = hicolor(size);
+        QVERIFY2(!file.isNull(), what.constData());
         QVERIFY(!file.hasAlphaChannel());
-        const QImage expected =
-            size == 16   ? assets::windowIconImage(16)
-            : size == 32 ? large
-                         : large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        QCOMPARE(rgb(file), expected);
+        QCOMPARE(file.size(), QSize(size, size));
+        const QImage image = rgb(file);
+        const QImage& small = assets::windowIconImage(source);
+        const int factor = size / source;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (image.pixel(x, y) != small.pixel(x / factor, y / factor))
+                    QFAIL(qPrintable(QStringLiteral("%1 px at (%2, %3) is not the %4 px image's")
+                                         .arg(size)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(source)));
+            }
+        }
     }
 
     QImageReader ico(icons + QStringLiteral("luventa.ico"), "ico");
@@ -406,23 +423,25 @@ void TestPictures::iconFiles() {
                 QCOMPARE(qAlpha(image.pixel(x, y)), 255);
         }
         found << image.width();
-        if (image.width() == 16 || image.width() == 32)
-            QCOMPARE(rgb(image), assets::windowIconImage(image.width()));
+        QCOMPARE(rgb(image), rgb(hicolor(image.width())));
     }
     QVERIFY(found.contains(16));
     QVERIFY(found.contains(32));
 }
 
 // Each line's ink lies between its capitals' height (and the breve of Й) and its
-// descenders, starts at its column and fits in the picture; everything else is white.
+// descenders, starts at its column and ends within a few pixels of its given end;
+// everything else is white.
 void TestPictures::explanationsLines() {
     const QImage& image = assets::explanationsPicture();
     struct Line {
         int base;
         int firstX;
+        int lastX;
     };
-    const Line lines[] = {{28, 9},  {44, 9},  {76, 9},  {92, 9},  {109, 9}, {141, 9},
-                          {173, 9}, {190, 9}, {207, 8}, {239, 9}, {255, 9}};
+    const Line lines[] = {{28, 9, 492},  {44, 9, 330},  {76, 9, 455},  {92, 9, 72},
+                          {109, 9, 269}, {141, 9, 349}, {173, 9, 473}, {190, 9, 469},
+                          {207, 8, 134}, {239, 9, 488}, {255, 9, 462}};
     auto lineOf = [&](int y) {
         for (int i = 0; i < 11; ++i) {
             if (y >= lines[i].base - 11 && y <= lines[i].base + 4)
@@ -450,7 +469,8 @@ void TestPictures::explanationsLines() {
         const QByteArray line = "line " + QByteArray::number(i + 1);
         QVERIFY2(onBase[i], line.constData());
         QVERIFY2(left[i] == lines[i].firstX, line.constData());
-        QVERIFY2(right[i] > 60 && right[i] < 504, line.constData());
+        QVERIFY2(qAbs(right[i] - lines[i].lastX) <= 5,
+                 qPrintable(line + " ends at x = " + QByteArray::number(right[i])));
     }
 }
 

@@ -580,6 +580,32 @@ private slots:
         QCOMPARE(lit.copy(w->drawing->imageBox(w->imgI[4]).rect), rgb(assets::openSwitch()));
     }
 
+    // Each junction dot is the circle inscribed in its 9 x 9 pixel box, as the pixels whose
+    // centres lie inside it, on the buses and wires that run beneath it.
+    void junctionDotsAreRound() {
+        auto w = openWindow();
+        QVERIFY(w);
+        const QImage screen = screenOf(*w);
+        QStringList disc; // row by row, '#' where the dot shows
+        for (int width : {5, 7, 9, 9, 9, 9, 9, 7, 5}) {
+            const QString margin((9 - width) / 2, '.');
+            disc << margin + QString(width, '#') + margin;
+        }
+        for (int k = 1; k < 8; ++k) {
+            for (int left : {520, 5692}) {
+                const QRect box = twipsRect(left, 840 + 720 * k - 70, 135, 135);
+                QStringList rows;
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    QString row;
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        row += screen.pixel(x, y) == qRgb(255, 255, 255) ? '.' : '#';
+                    rows << row;
+                }
+                QCOMPARE(rows, disc);
+            }
+        }
+    }
+
     // The drawing never changes, and its system colours come from the desktop's palette.
     void drawingIsFixedAndUsesThePalette() {
         const QPalette original = QGuiApplication::palette();
@@ -615,14 +641,17 @@ private slots:
             weightInButtonText |= first.pixelColor(x, weight.center().y()) == QColor(128, 0, 128);
         QVERIFY(weightInButtonText);
 
-        // Junction dots, black inside, on both buses of every row but the top one.
+        // Junction dots, black inside a window-text outline, on both buses of every row
+        // but the top one.
         for (int k = 0; k < 8; ++k) {
             const int y = 840 + 720 * k;
-            const QColor expected = k == 0 ? QColor(Qt::white) : QColor(Qt::black);
             for (int left : {520, 5692}) {
-                // Up and left of the dot's middle: off the bus and off the wire.
-                const QPoint inside = twipsRect(left, y - 70, 135, 135).center() - QPoint(2, 2);
-                QCOMPARE(first.pixelColor(inside), expected);
+                const QRect box = twipsRect(left, y - 70, 135, 135);
+                // Up and left of the dot's middle, and its left edge: off the bus and the wire.
+                QCOMPARE(first.pixelColor(box.center() - QPoint(2, 2)),
+                         k == 0 ? QColor(Qt::white) : QColor(Qt::black));
+                QCOMPARE(first.pixelColor(box.topLeft() + QPoint(0, 2)),
+                         k == 0 ? QColor(Qt::white) : wire);
             }
         }
 

@@ -66,6 +66,20 @@ private slots:
         for (int y = onWire.y() - 8; y <= onWire.y() + 8; ++y)
             thickness += screen.pixelColor(onWire.x(), y) == wire;
         QCOMPARE(thickness, 4);
+
+        // A junction dot is its round 9 x 9 pixel disc with every pixel a 2 x 2 block.
+        const QRect dot = doubled(twipsRect(520, 3720 - 70, 135, 135));
+        const int widths[] = {5, 7, 9, 9, 9, 9, 9, 7, 5};
+        for (int y = 0; y < dot.height(); ++y) {
+            const int width = 2 * widths[y / 2];
+            const int margin = (dot.width() - width) / 2;
+            for (int x = 0; x < dot.width(); ++x) {
+                const bool ink = x >= margin && x < margin + width;
+                QVERIFY2((screen.pixel(dot.left() + x, dot.top() + y) != qRgb(255, 255, 255)) ==
+                             ink,
+                         qPrintable(QStringLiteral("dot at (%1, %2)").arg(x).arg(y)));
+            }
+        }
     }
 };
 
