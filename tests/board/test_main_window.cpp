@@ -131,7 +131,10 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installDialogFont(); }
+    void initTestCase() {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); // as the program does
+        installDialogFont();
+    }
     void cleanup() {
         for (QWidget* top : QApplication::topLevelWidgets())
             top->close();
