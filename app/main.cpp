@@ -8,6 +8,9 @@
 #include "main_window.h"
 
 int main(int argc, char* argv[]) {
+    // The menu bar belongs to the main window, right above the board; a desktop's global
+    // menu would take it out of the window. Read when a menu bar is made.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // Lets Wayland shells and taskbars match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.luventa.Luventa"));

@@ -1,21 +1,25 @@
 #include "dialog_font.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
 namespace luventa {
 
-void installDialogFont() {
-    // For any font built from the design name directly: without the substitution
-    // fontconfig falls back to DejaVu Sans, which is wider.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QGuiApplication::setFont(dialogFont());
-}
-
+namespace {
+// The dialog font ("MS Sans Serif" 8.25 pt, where missing Liberation Sans).
 QFont dialogFont() {
     QFont font(designFace(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(8.25);
     return font;
+}
+} // namespace
+
+void installDialogFont() {
+    // For any font built from the name "MS Sans Serif" directly: without the substitution
+    // fontconfig falls back to DejaVu Sans, which is wider.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QGuiApplication::setFont(dialogFont());
 }
 
 QString designFace(const QString& name) {

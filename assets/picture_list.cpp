@@ -7,8 +7,8 @@
 namespace luventa {
 
 PictureList::PictureList(const QImage& first, const QImage& second)
-    : size_(first.size()), pictures_{QPixmap::fromImage(first), QPixmap::fromImage(second)} {
-    if (second.size() != size_)
+    : pictures_{QPixmap::fromImage(first), QPixmap::fromImage(second)} {
+    if (second.size() != first.size())
         throw std::invalid_argument("pictures of a list share one size");
 }
 

@@ -12,12 +12,10 @@ class PictureList {
 public:
     PictureList(const QImage& first, const QImage& second);
 
-    QSize pictureSize() const { return size_; }
     // k is 1 or 2; any other index throws std::out_of_range rather than give a wrong picture.
     const QPixmap& picture(int k) const;
 
 private:
-    QSize size_;
     std::array<QPixmap, 2> pictures_;
 };
 

@@ -15,6 +15,7 @@
 using luventa::test::PaintCounter;
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); // as the program does
     QApplication app(argc, argv);
     luventa::installDialogFont();
     luventa::frmMain window;

@@ -51,6 +51,9 @@ struct LineShown {
 
 // What the result controls and the start hint show.
 struct BoardShown {
+    // " 255" with every bit at 0 is intended: the sum is read from the weight labels, which
+    // show all eight weights until their lines are first toggled, and this is what Calculate
+    // writes for them. The character and the colour stay blank until Calculate first runs.
     std::string sumCaption = " 255";
     std::u16string symbolCaption = u" "; // always exactly one UTF-16 unit
     ColourValue colourBox = colours::kWindowBackground;

@@ -76,11 +76,6 @@ void SymbolLabel::setCaption(const QString& caption) {
     update();
 }
 
-void SymbolLabel::setTextColour(ColourValue colour) {
-    colour_ = colour;
-    update();
-}
-
 QString SymbolLabel::shownText() const {
     QString shown;
     for (QChar c : caption_)
@@ -91,7 +86,7 @@ QString SymbolLabel::shownText() const {
 
 void SymbolLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintLabel(painter, rect(), font(), shownText(), colour_, colours::kWhite);
+    paintLabel(painter, rect(), font(), shownText(), colours::kButtonText, colours::kWhite);
 }
 
 } // namespace luventa

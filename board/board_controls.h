@@ -74,7 +74,6 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
-    void setTextColour(ColourValue colour);
     // What the label draws for its caption.
     QString shownText() const;
 
@@ -83,7 +82,6 @@ protected:
 
 private:
     QString caption_;
-    ColourValue colour_ = colours::kButtonText;
 };
 
 } // namespace luventa

@@ -20,6 +20,20 @@ namespace {
 
 using namespace colours;
 
+// A straight line of the drawing: end points in twips, width in pixels.
+struct DrawingLine {
+    QString name; // "Line8", or "Line4(3)" for element 3 of an array
+    int x1, y1, x2, y2;
+    int width;
+    ColourValue colour;
+};
+
+// A junction dot: a black disc in a box of 135 x 135 twips.
+struct DrawingDot {
+    QString name; // "Shape1(7)"
+    int left, top;
+};
+
 QString elementName(const char* array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
@@ -107,8 +121,8 @@ std::vector<QString> makeStacking() {
 }
 
 void paintLine(QPainter& painter, const DrawingLine& line) {
-    // Round ends, as wide pens end on the desktop the design was drawn for; they also
-    // close the corners where the buses meet the bottom wire.
+    // Round ends: a wide line ends in a half disc, which also closes the corners where the
+    // buses meet the bottom wire.
     painter.setPen(
         QPen(toQColor(line.colour), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(twipsPoint(line.x1, line.y1), twipsPoint(line.x2, line.y2));
@@ -144,22 +158,23 @@ void paintDot(QPainter& painter, const DrawingDot& dot) {
     }
 }
 
-} // namespace
-
-const std::vector<DrawingLine>& drawingLines() {
+const std::vector<DrawingLine>& drawingLines() { // all 52
     static const std::vector<DrawingLine> lines = makeLines();
     return lines;
 }
 
-const std::vector<DrawingDot>& drawingDots() {
+const std::vector<DrawingDot>& drawingDots() { // all 14
     static const std::vector<DrawingDot> dots = makeDots();
     return dots;
 }
 
+// Every element of the windowless layer by name, the front one first.
 const std::vector<QString>& windowlessStacking() {
     static const std::vector<QString> order = makeStacking();
     return order;
 }
+
+} // namespace
 
 void paintLabel(QPainter& painter, const QRect& rect, const QFont& font, const QString& caption,
                 ColourValue colour, ColourValue background) {
@@ -349,28 +364,25 @@ void BusDrawing::mouseMoveEvent(QMouseEvent* event) {
     updatePointer(event->position().toPoint());
 }
 
-void BusDrawing::mousePressEvent(QMouseEvent* event) {
-    pressedImage_ = -1;
-    if (event->button() != Qt::LeftButton)
-        return;
-    const Item* item = controlAt(event->position().toPoint());
+int BusDrawing::clickableAt(const QPoint& pos) const {
+    const Item* item = controlAt(pos);
     if (item && item->kind == Kind::Image && images_[static_cast<std::size_t>(item->index)].onClick)
-        pressedImage_ = item->index;
+        return item->index;
+    return ClickRule::kNone;
+}
+
+void BusDrawing::mousePressEvent(QMouseEvent* event) {
+    clicks_.press(*event, clickableAt(event->position().toPoint()));
 }
 
 void BusDrawing::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const int pressed = std::exchange(pressedImage_, -1);
-    const Item* item = controlAt(event->position().toPoint());
-    if (pressed >= 0 && item && item->kind == Kind::Image && item->index == pressed)
-        images_[static_cast<std::size_t>(pressed)].onClick();
+    const int image = clickableAt(event->position().toPoint());
+    if (clicks_.release(*event, image))
+        images_[static_cast<std::size_t>(image)].onClick();
 }
 
 void BusDrawing::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double click is no click: it starts nothing, so the release
-    // after it finds no press to complete.
-    pressedImage_ = -1;
+    clicks_.doubleClick();
 }
 
 } // namespace luventa

@@ -12,29 +12,10 @@
 #include <optional>
 #include <vector>
 
+#include "click_rule.h"
 #include "colour_value.h"
 
 namespace luventa {
-
-// A straight line of the drawing: end points in twips, width in pixels.
-struct DrawingLine {
-    QString name; // "Line8", or "Line4(3)" for element 3 of an array
-    int x1, y1, x2, y2;
-    int width;
-    ColourValue colour;
-};
-
-// A junction dot: a black disc in a box of 135 x 135 twips.
-struct DrawingDot {
-    QString name; // "Shape1(7)"
-    int left, top;
-};
-
-const std::vector<DrawingLine>& drawingLines(); // all 52
-const std::vector<DrawingDot>& drawingDots();   // all 14
-
-// Every element of the windowless layer by name, the front one first.
-const std::vector<QString>& windowlessStacking();
 
 // Paints a label as the layer does: opaque background, text from the top-left corner,
 // taken as plain text (an ampersand is drawn, never read as an access key).
@@ -73,8 +54,8 @@ public:
 
     explicit BusDrawing(QWidget* parent = nullptr);
 
-    // Places a windowless control under its design name; the name fixes its place in
-    // the stacking. Unknown or repeated names throw std::logic_error.
+    // Places a windowless control under its name; the name fixes its place in the
+    // stacking. Unknown or repeated names throw std::logic_error.
     LabelId addLabel(const QString& name, Label label);
     ImageId addImageBox(const QString& name, ImageBox box);
     // Throws std::logic_error unless every label and image box of the stacking is placed.
@@ -109,13 +90,15 @@ private:
     Item& slotFor(const QString& name);
     // The label or image box under `pos`, front first; lines and dots take no input.
     const Item* controlAt(const QPoint& pos) const;
+    // The image box under `pos` that takes clicks, or ClickRule::kNone.
+    int clickableAt(const QPoint& pos) const;
     void updatePointer(const QPoint& pos);
 
     std::vector<Item> frontToBack_;
     std::vector<Label> labels_;
     std::vector<ImageBox> images_;
     ColourValue background_ = colours::kWhite;
-    int pressedImage_ = -1; // the image box a left press went down on
+    ClickRule clicks_;      // on the image boxes, by index
     int pointerImage_ = -1; // the image box whose pointer is showing
 };
 

@@ -7,8 +7,8 @@ namespace luventa {
 namespace {
 
 // The upper half; the lower half is ASCII and 0xC0-0xFF run straight through А..я.
-// 0x98 is unassigned in the code page; like Windows' own conversion we pass it
-// through as the C1 control U+0098, so the caption still holds one character.
+// 0x98 is unassigned in the code page; it passes through as the C1 control U+0098, so
+// the caption still holds one character.
 constexpr std::array<char16_t, 64> kUpper = {
     u'\u0402', u'\u0403', u'\u201A', u'\u0453', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
     u'\u20AC', u'\u2030', u'\u0409', u'\u2039', u'\u040A', u'\u040C', u'\u040B', u'\u040F',

@@ -1,4 +1,5 @@
-// The Windows-1251 code page as our own table: byte code to Unicode.
+// The Windows-1251 code page as a table of our own, so the logic needs no conversion
+// library: byte code to Unicode.
 #pragma once
 
 #include <cstdint>

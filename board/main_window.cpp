@@ -23,8 +23,8 @@ namespace {
 
 using namespace colours;
 
-// Qt chooses glyphs by Unicode, so the design's character sets (204 Cyrillic for lblSymbol
-// and Label1, 0 Western elsewhere) need no setting of their own.
+// Arial or its stand-in. Qt chooses glyphs by Unicode, so the Cyrillic captions need no
+// character set of their own.
 QFont arial(qreal points, bool bold = false) {
     QFont font(designFace(QStringLiteral("Arial")));
     font.setPointSizeF(points); // QFont's constructor would cut 27.75 to 27
@@ -53,7 +53,8 @@ constexpr std::array<WeightLabelPlace, kLineCount> kWeightLabels = {{
     {7800, 1095}, // D7
 }};
 
-QString fromUtf8(const std::string& text) {
+// What the board's logic shows as text, held in UTF-8.
+QString boardText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -65,7 +66,7 @@ frmMain::frmMain() : imlR(makeSwitchList()), imlL(makeLampList()) {
     for (int n = 0; n < kLineCount; ++n)
         showLine(n);
     const BoardShown& shown = board_.shown();
-    drawing->setCaption(lblSum, fromUtf8(shown.sumCaption));
+    drawing->setCaption(lblSum, boardText(shown.sumCaption));
     lblSymbol->setCaption(QString::fromStdU16String(shown.symbolCaption));
     picColor->setColour(shown.colourBox);
     imgStartHelp->setVisible(shown.startHintVisible);
@@ -105,13 +106,7 @@ void frmMain::buildControls() {
     setCentralWidget(drawing);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The menu bar belongs to the window, right above the board; a desktop's global menu
-    // would take it out of the window.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Пояснения..."));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = menuBar()->addAction(QStringLiteral("&О программе..."));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    buildMenu();
 
     picColor = new ColourBox(drawing);
     Frame1 = new CaptionFrame(QStringLiteral("Символ"), drawing);
@@ -163,7 +158,21 @@ void frmMain::buildControls() {
                                 .font = arial(27.75),
                                 .toolTip = QStringLiteral("Закодированное число")});
 
-    // The bit lines. The switch pictures carry the hand pointer and no tooltip.
+    buildBitLines();
+    drawing->checkComplete();
+    stackAndOrderTabs();
+}
+
+void frmMain::buildMenu() {
+    // Two commands straight on the bar, no drop-down menus.
+    mnuHelp = menuBar()->addAction(QStringLiteral("&Пояснения..."));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = menuBar()->addAction(QStringLiteral("&О программе..."));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void frmMain::buildBitLines() {
+    // The switch pictures carry the hand pointer and no tooltip.
     const QCursor hand = assets::handPointer();
     for (int n = 0; n < kLineCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
@@ -192,8 +201,9 @@ void frmMain::buildControls() {
              .font = arial(27.75),
              .toolTip = QStringLiteral("Вес разряда D%1").arg(n)});
     }
-    drawing->checkComplete();
+}
 
+void frmMain::stackAndOrderTabs() {
     // Windowed controls from back to front.
     imgStartHelp->raise();
     for (int n = kLineCount - 1; n >= 0; --n)
@@ -221,11 +231,11 @@ void frmMain::showLine(int n) {
     const LineShown& line = board_.line(n);
     drawing->setPicture(imgI[i], imlR.picture(line.switchPicture));
     drawing->setPicture(imgD[i], imlL.picture(line.lampPicture));
-    txtD[i]->setText(fromUtf8(line.bitText));
+    txtD[i]->setText(boardText(line.bitText));
     QPalette palette = txtD[i]->palette();
     palette.setColor(QPalette::Text, toQColor(line.bitColour));
     txtD[i]->setPalette(palette);
-    drawing->setCaption(lblD[i], fromUtf8(line.weightCaption));
+    drawing->setCaption(lblD[i], boardText(line.weightCaption));
     drawing->setCaptionColour(lblD[i], line.weightColour);
 }
 
@@ -236,7 +246,7 @@ void frmMain::showChanges() {
             showLine(n);
     const BoardShown& shown = board_.shown();
     if (changes.sum)
-        drawing->setCaption(lblSum, fromUtf8(shown.sumCaption));
+        drawing->setCaption(lblSum, boardText(shown.sumCaption));
     if (changes.symbol)
         lblSymbol->setCaption(QString::fromStdU16String(shown.symbolCaption));
     if (changes.colourBox)
@@ -245,11 +255,6 @@ void frmMain::showChanges() {
         imgStartHelp->setVisible(shown.startHintVisible);
     if (changes.focusColourBox)
         picColor->setFocus(Qt::OtherFocusReason);
-}
-
-void frmMain::Calculate() {
-    board_.Calculate();
-    showChanges();
 }
 
 void frmMain::OnResetAllClick() {

@@ -56,7 +56,6 @@ public:
     const PictureList imlL;
 
     // Each handler leaves the screen showing what it changed, and only when it returns.
-    void Calculate();
     void OnResetAllClick();
     void OnSetAllClick();
     void OnMainActivate();        // NOLINT(readability-make-member-function-const): moves the focus
@@ -69,6 +68,9 @@ protected:
 
 private:
     void buildControls();
+    void buildMenu();
+    void buildBitLines(); // switches, lamps, bit boxes and weights of D0-D7
+    void stackAndOrderTabs();
     void showLine(int n);
     void showChanges();
     void onFocusWindowChanged(QWindow* window);

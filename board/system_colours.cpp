@@ -1,6 +1,7 @@
 #include "system_colours.h"
 
 #include <QGuiApplication>
+#include <QPalette>
 #include <array>
 
 namespace luventa {
@@ -12,10 +13,9 @@ struct PaletteEntry {
     QPalette::ColorRole role;
 };
 
-// System colour index nn onto a palette role. Where the palette has a role of the same
-// meaning it is used (this is the pairing a desktop palette is built from on the system
-// these indexes come from); caption and workspace colours have no role of their own and
-// take the nearest one.
+// System colour index nn onto the palette role of the same meaning, so the drawing follows
+// the desktop's theme; caption and workspace colours have no role of their own and take the
+// nearest one.
 constexpr std::array<PaletteEntry, 31> kSystemColours = {{
     {QPalette::Active, QPalette::Mid},               //  0 scroll bar
     {QPalette::Active, QPalette::Dark},              //  1 desktop
@@ -50,8 +50,8 @@ constexpr std::array<PaletteEntry, 31> kSystemColours = {{
     {QPalette::Active, QPalette::Window},            // 30 menu bar
 }};
 
-} // namespace
-
+// System colour nn as the given palette shows it; an index the palette has no colour for
+// gives black, so such a colour value still paints as one plain colour.
 QColor systemColour(int index, const QPalette& palette) {
     if (index < 0 || index >= static_cast<int>(kSystemColours.size()))
         return Qt::black;
@@ -60,6 +60,8 @@ QColor systemColour(int index, const QPalette& palette) {
         return Qt::black;
     return palette.color(entry.group, entry.role);
 }
+
+} // namespace
 
 QColor toQColor(ColourValue value) {
     if (value.isSystem())

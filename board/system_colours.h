@@ -4,15 +4,10 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 
 #include "colour_value.h"
 
 namespace luventa {
-
-// System colour nn as the given palette shows it; an index the desktop has no colour
-// for gives black, as an unknown index does on the system the colours come from.
-QColor systemColour(int index, const QPalette& palette);
 
 // A colour value on the screen, system colours taken from the application's palette at
 // the moment of the call (a theme change shows at the next paint).

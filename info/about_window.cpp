@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "click_rule.h"
 #include "dialog_font.h"
 #include "modeless.h"
 #include "pictures.h"
@@ -22,32 +23,28 @@ namespace luventa {
 
 namespace {
 
-// A label that reports a left click (press and release on it). The second press of a
-// double click is no click of its own.
+// A label that reports a left click, press and release on it.
 class ClickLabel : public QLabel {
 public:
     ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
         : QLabel(text, parent), onClick_(std::move(onClick)) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        pressed_ = event->button() == Qt::LeftButton;
-    }
+    void mousePressEvent(QMouseEvent* event) override { clicks_.press(*event, kLabel); }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                           rect().contains(event->position().toPoint());
-        pressed_ = false;
-        if (click)
+        const bool onLabel = rect().contains(event->position().toPoint());
+        if (clicks_.release(*event, onLabel ? kLabel : ClickRule::kNone))
             onClick_();
     }
-    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent*) override { clicks_.doubleClick(); }
 
 private:
+    static constexpr int kLabel = 0; // the label's one target: itself
     std::function<void()> onClick_;
-    bool pressed_ = false;
+    ClickRule clicks_;
 };
 
-// The design's labels: white, no border, text from the top left, wrapping at blanks and
+// The window's labels: white, no border, text from the top left, wrapping at blanks and
 // cut off at the bottom edge.
 void styleLabel(QLabel* label, const QRect& place) {
     label->setGeometry(place);
@@ -67,16 +64,11 @@ void drawLine(QPainter& painter, QPoint from, QPoint to, int width, QColor colou
 
 } // namespace
 
-frmAbout::frmAbout()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("О программе"));
-    setWindowIcon(assets::windowIcon());
+frmAbout::frmAbout() {
+    setUpInfoWindow(this, QStringLiteral("frmAbout"), QStringLiteral("О программе"),
+                    twipsSize(6150, 4740));
     // setGeometry places the client area, not the frame, at the given screen point.
     setGeometry(twipsRect(2340, 1935, 6150, 4740));
-    setFixedSize(twipsSize(6150, 4740));
 
     // Made back to front: later siblings lie in front of earlier ones.
     Label1 = new QLabel(QStringLiteral("Назначение программы - наглядная иллюстрация принципа "

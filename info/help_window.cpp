@@ -11,15 +11,10 @@
 
 namespace luventa {
 
-frmHelp::frmHelp()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("frmHelp"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Пояснения"));
-    setWindowIcon(assets::windowIcon());
+frmHelp::frmHelp() {
     // No place of its own: the window manager chooses where it opens.
-    setFixedSize(twipsSize(7575, 4440));
+    setUpInfoWindow(this, QStringLiteral("frmHelp"), QStringLiteral("Пояснения"),
+                    twipsSize(7575, 4440));
 
     cmdOK = makeDefaultButton(this, QStringLiteral("Понятно!"), twipsRect(6240, 3960, 1215, 375));
     connect(cmdOK, &QPushButton::clicked, this, &frmHelp::OnHelpOkClick);

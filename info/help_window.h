@@ -24,8 +24,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Shows the one explanations window modeless and without an owner, building it from its
-// design when it has no window at the moment; an open one is raised and activated.
+// Shows the one explanations window modeless and without an owner, building it anew
+// when it has no window at the moment; an open one is raised and activated.
 void showHelpWindow();
 
 } // namespace luventa

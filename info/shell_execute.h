@@ -1,5 +1,5 @@
-// Our stand-in for the shell's request to open a document with a verb: the desktop's own
-// handler for web addresses opens them, in a process of its own.
+// Opening a document with a verb, as a shell does: on Linux the desktop's own handler for
+// web addresses opens them, in a process of its own.
 #pragma once
 
 class QString;

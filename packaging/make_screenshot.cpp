@@ -6,6 +6,7 @@
 #include "main_window.h"
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); // as the program does
     QApplication app(argc, argv);
     if (argc != 2) {
         qCritical("usage: %s OUTPUT.png", argv[0]);

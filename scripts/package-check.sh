@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the .deb, installs it on this machine and starts the installed program under
-# Xvfb: the window must appear. Needs root (or sudo) for the install.
+# Xvfb: the window must appear. Needs root (or sudo) for the install. The build folder
+# (default build/ of the checkout) may be absolute or relative to where the script is
+# called from.
 set -euo pipefail
+build=$(realpath -m -- "${1:-$(dirname "$0")/../build}")
 cd "$(dirname "$0")/.."
 
-build=${1:-build}
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls -t "$build"/luventa_*.deb | head -n 1)
 echo "package: $deb"
@@ -13,7 +15,7 @@ dpkg-deb --info "$deb" | sed -n 's/^ *\(Depends\|Recommends\):/  \1:/p'
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get install -y -qq "$PWD/$deb" >/dev/null
+"${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null
 
 for f in /usr/bin/luventa \
          /usr/share/applications/org.luventa.Luventa.desktop \

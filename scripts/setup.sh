@@ -9,7 +9,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth x11-utils
     xdg-utils
-    clang-tidy desktop-file-utils appstream dpkg-dev file
+    clang-tidy clang-format desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

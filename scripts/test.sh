@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. LUVENTA_SANITIZE=1 builds with ASan and UBSan and
-# checks for leaks.
+# checks for leaks; LUVENTA_WERROR=1 fails the build on any compiler warning (CI sets it,
+# while a user's newer compiler may warn where ours does not).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,8 @@ if [ "${LUVENTA_SANITIZE:-0}" = 1 ]; then
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
+
+flags+=(-DLUVENTA_WERROR="${LUVENTA_WERROR:-0}")
 
 cmake -S . -B "$build" -G Ninja "${flags[@]}"
 cmake --build "$build" -j"$(nproc)"

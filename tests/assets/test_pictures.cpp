@@ -522,7 +522,6 @@ void TestPictures::listGivesStoredPicture() {
     const PictureList list = switches ? makeSwitchList() : makeLampList();
     const QImage& stored = switches ? (k == 1 ? assets::openSwitch() : assets::closedSwitch())
                                     : (k == 1 ? assets::darkLamp() : assets::litLamp());
-    QCOMPARE(list.pictureSize(), stored.size());
     const QImage first = list.picture(k).toImage();
     (void)list.picture(3 - k); // the other one in between changes nothing
     const QImage again = list.picture(k).toImage();

@@ -131,7 +131,10 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installDialogFont(); }
+    void initTestCase() {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); // as the program does
+        installDialogFont();
+    }
     void cleanup() {
         for (QWidget* top : QApplication::topLevelWidgets())
             top->close();
@@ -268,6 +271,8 @@ private slots:
         const QPoint d3 = twipsPoint(1200 + 367, 3360 + 307); // middle of imgI3
         const QPoint d4 = twipsPoint(1200 + 367, 2640 + 307);
         QTest::newRow("released on another switch") << d3 << d4 << int(Qt::LeftButton);
+        QTest::newRow("pressed on it, released beside")
+            << d3 << twipsPoint(3000, 3500) << int(Qt::LeftButton);
         QTest::newRow("pressed beside, released on it")
             << twipsPoint(3000, 3500) << d3 << int(Qt::LeftButton);
         QTest::newRow("right button") << d3 << d3 << int(Qt::RightButton);

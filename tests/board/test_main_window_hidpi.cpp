@@ -32,7 +32,10 @@ class TestMainWindowHiDpi : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installDialogFont(); }
+    void initTestCase() {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); // as the program does
+        installDialogFont();
+    }
 
     void twiceThePixels() {
         frmMain w;

@@ -581,6 +581,7 @@ class TestSession : public QObject {
 private slots:
     void initTestCase() {
         passOn = qInstallMessageHandler(dropPlatformNotes);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); // as the program does
         installDialogFont();
     }
     void cleanupTestCase() { qInstallMessageHandler(passOn); }
