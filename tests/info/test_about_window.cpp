@@ -17,7 +17,18 @@ using namespace luventa;
 
 namespace {
 using test::Way;
-enum class Click { Once, Double, Twice, RightButton, OnLabel1, OnLabel2, OnPicture, OnBackground };
+enum class Click {
+    Once,
+    Double,
+    Twice,
+    RightButton,
+    ReleasedOff,
+    PressedOff,
+    OnLabel1,
+    OnLabel2,
+    OnPicture,
+    OnBackground
+};
 
 const QRect kPlace(156, 129, 410, 316); // 2340, 1935, 6150 x 4740 twips
 
@@ -25,6 +36,12 @@ frmAbout* openAbout() {
     showAboutWindow();
     const auto windows = test::windowsOf<frmAbout>();
     return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+// The address as the link shows it: scheme, colon, two backslashes, host.
+QString websiteCaption() {
+    const QUrl address(QString::fromLatin1(kWebsiteAddress));
+    return address.scheme() + QStringLiteral(":\\\\") + address.host();
 }
 
 QPoint centreIn(const QWidget* child) {
@@ -87,9 +104,7 @@ private slots:
                                        "а также принципа кодирования символов и цветов.");
         QTest::newRow("Label2") << "Label2" << QRect(16, 296, 209, 17)
                                 << QStringLiteral("Для школьников и абитуриентов.");
-        QTest::newRow("Label3") << "Label3" << QRect(248, 296, 161, 17)
-                                << QString::fromLatin1(kWebsiteAddress)
-                                       .replace(QStringLiteral("://"), QStringLiteral(":\\\\"));
+        QTest::newRow("Label3") << "Label3" << QRect(248, 296, 161, 17) << websiteCaption();
     }
     void labels() {
         QFETCH(QString, name);
@@ -238,6 +253,8 @@ private slots:
         QTest::newRow("a double click on the link") << Click::Double << 1;
         QTest::newRow("two separate clicks") << Click::Twice << 2;
         QTest::newRow("right button") << Click::RightButton << 0;
+        QTest::newRow("pressed on the link, released off it") << Click::ReleasedOff << 0;
+        QTest::newRow("pressed off the link, released on it") << Click::PressedOff << 0;
         QTest::newRow("on Label1") << Click::OnLabel1 << 0;
         QTest::newRow("on Label2") << Click::OnLabel2 << 0;
         QTest::newRow("on the picture") << Click::OnPicture << 0;
@@ -265,6 +282,16 @@ private slots:
             break;
         case Click::RightButton:
             QTest::mouseClick(window, Qt::RightButton, {}, onLink);
+            break;
+        case Click::ReleasedOff:
+            QTest::mousePress(window, Qt::LeftButton, {}, onLink);
+            QTest::mouseMove(window, centreIn(about->Label2));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, centreIn(about->Label2));
+            break;
+        case Click::PressedOff:
+            QTest::mousePress(window, Qt::LeftButton, {}, centreIn(about->Label2));
+            QTest::mouseMove(window, onLink);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, onLink);
             break;
         case Click::OnLabel1:
             QTest::mouseClick(window, Qt::LeftButton, {}, centreIn(about->Label1));
