@@ -33,9 +33,7 @@ enum class Click {
 const QRect kPlace(156, 129, 410, 316); // 2340, 1935, 6150 x 4740 twips
 
 frmAbout* openAbout() {
-    showAboutWindow();
-    const auto windows = test::windowsOf<frmAbout>();
-    return windows.size() == 1 ? windows.front() : nullptr;
+    return test::openByCommand<frmAbout>(showAboutWindow);
 }
 
 // The address as the link shows it: scheme, colon, two backslashes, host.
@@ -202,25 +200,9 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
-    // Chosen again while open: the same window, where the user left it, in front and active.
-    void shownAgainWhereItStands() {
-        QPointer<frmAbout> about = openAbout();
-        QVERIFY(about);
-        about->move(400, 300);
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+    void shownAgainWhereItStands() { test::checkShownAgain<frmAbout>(showAboutWindow); }
 
-        showAboutWindow();
-        QCOMPARE(test::windowsOf<frmAbout>(), QList<frmAbout*>{about.data()});
-        QCOMPARE(about->pos(), QPoint(400, 300));
-        QVERIFY(QTest::qWaitForWindowActive(about));
-        QCOMPARE(QApplication::activeWindow(), about.data());
-    }
-
-    // Closed after being moved: the next opening builds it anew at its given place.
-    // Also when the choice comes before the closed window's deferred delete has run.
+    // Wherever it was moved to, the rebuilt window stands at its given place.
     void rebuiltAtItsPlace_data() {
         QTest::addColumn<bool>("deletedFirst");
         QTest::newRow("after the delete") << true;
@@ -228,22 +210,11 @@ private slots:
     }
     void rebuiltAtItsPlace() {
         QFETCH(bool, deletedFirst);
-        QPointer<frmAbout> first = openAbout();
-        QVERIFY(first);
-        first->move(400, 300);
-        first->close();
-        if (deletedFirst)
-            test::flushDeletes();
-
-        QPointer<frmAbout> second = openAbout();
-        test::flushDeletes();
-        QVERIFY(first.isNull());
-        QVERIFY(second);
-        QCOMPARE(test::windowsOf<frmAbout>(), QList<frmAbout*>{second.data()});
-        QVERIFY(QTest::qWaitForWindowActive(second));
-        QCOMPARE(second->geometry(), kPlace);
-        QCOMPARE(QApplication::focusWidget(), second->cmdOK);
-        QCOMPARE(second->Label3->toolTip(), QStringLiteral("Сайт Орвелан"));
+        test::checkRebuiltAfterClosing<frmAbout>(
+            showAboutWindow, deletedFirst, [](const frmAbout& about) {
+                QCOMPARE(about.geometry(), kPlace);
+                QCOMPARE(about.Label3->toolTip(), QStringLiteral("Сайт Орвелан"));
+            });
     }
 
     void linkRequests_data() {
