@@ -1,8 +1,8 @@
 // The About window as the user meets it: its design and place, its keys, the one window
 // that the menu command shows again, and the link's requests to open the website.
 #include <QDesktopServices>
-#include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -137,11 +137,20 @@ private slots:
         frmAbout* about = openAbout();
         QVERIFY(about);
         QLabel* link = about->Label3;
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(link->font().pointSizeF(), 8.25);
-        QCOMPARE(link->font().weight(), QFont::Bold);
-        QVERIFY(!link->font().italic() && !link->font().underline() && !link->font().strikeOut());
+        // On the screen: the caption in blue, bold 8.25 pt Liberation Sans (what "MS Sans
+        // Serif" comes out as here), plain, from the label's top left on white.
+        QImage expected(link->size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(8.25);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 255));
+        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop, websiteCaption());
+        painter.end();
+        const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.copy(link->geometry()), expected);
         QCOMPARE(link->toolTip(), QStringLiteral("Сайт Орвелан"));
         const QCursor hand = assets::linkCursor();
         QCOMPARE(link->cursor().shape(), hand.shape());
