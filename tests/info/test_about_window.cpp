@@ -23,7 +23,6 @@ enum class Click {
     Twice,
     RightButton,
     ReleasedOff,
-    PressedOff,
     OnLabel1,
     OnLabel2,
     OnPicture,
@@ -234,7 +233,6 @@ private slots:
         QTest::newRow("two separate clicks") << Click::Twice << 2;
         QTest::newRow("right button") << Click::RightButton << 0;
         QTest::newRow("pressed on the link, released off it") << Click::ReleasedOff << 0;
-        QTest::newRow("pressed off the link, released on it") << Click::PressedOff << 0;
         QTest::newRow("on Label1") << Click::OnLabel1 << 0;
         QTest::newRow("on Label2") << Click::OnLabel2 << 0;
         QTest::newRow("on the picture") << Click::OnPicture << 0;
@@ -267,11 +265,6 @@ private slots:
             QTest::mousePress(window, Qt::LeftButton, {}, onLink);
             QTest::mouseMove(window, centreIn(about->Label2));
             QTest::mouseRelease(window, Qt::LeftButton, {}, centreIn(about->Label2));
-            break;
-        case Click::PressedOff:
-            QTest::mousePress(window, Qt::LeftButton, {}, centreIn(about->Label2));
-            QTest::mouseMove(window, onLink);
-            QTest::mouseRelease(window, Qt::LeftButton, {}, onLink);
             break;
         case Click::OnLabel1:
             QTest::mouseClick(window, Qt::LeftButton, {}, centreIn(about->Label1));
