@@ -171,10 +171,7 @@ private slots:
         QCOMPARE(w->drawing->geometry(), QRect(QPoint(0, w->menuBar()->height()), QSize(791, 504)));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(w->size(), QSize(791, 504 + w->menuBar()->height()));
-        const Qt::WindowFlags flags = w->windowFlags();
-        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        // The frame's boxes are what the window manager is told (the program's X11 start test).
         QCOMPARE(w->windowType(), Qt::Window); // a taskbar button, and it ends the run
 
         // Open switches, dark lamps, " 0" in blue, weights in the label default colour.

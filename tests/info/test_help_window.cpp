@@ -36,12 +36,8 @@ private slots:
         QCOMPARE(help->size(), QSize(505, 296));
         QCOMPARE(help->minimumSize(), help->maximumSize());
         QCOMPARE(help->windowType(), Qt::Window);
-        QVERIFY(help->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(help->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(help->windowFlags() & Qt::WindowMaximizeButtonHint));
-        // The system's default place: the window asks for none of its own.
-        QVERIFY(!help->testAttribute(Qt::WA_Moved));
-        QVERIFY(help->testAttribute(Qt::WA_QuitOnClose));
+        // Its frame's boxes and its lack of a place of its own are what the window manager
+        // is told (the X11 test); keeping the run going is the run's end test.
 
         QCOMPARE(help->cmdOK->text(), QStringLiteral("Понятно!"));
         QCOMPARE(help->cmdOK->geometry(), QRect(416, 264, 81, 25));
