@@ -148,6 +148,9 @@ private slots:
         painter.end();
         const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.copy(link->geometry()), expected);
+        // At 96 dpi 8 pt and 8.25 pt both come out 11 px high; at other resolutions they
+        // differ, so the size the label asks for is read back.
+        QCOMPARE(link->font().pointSizeF(), 8.25);
         QCOMPARE(link->toolTip(), QStringLiteral("Сайт Орвелан"));
         const QCursor hand = assets::linkCursor();
         QCOMPARE(link->cursor().shape(), hand.shape());
