@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QTest>
 #include <QToolTip>
@@ -295,8 +296,10 @@ private slots:
         const uint value = uint(sum.trimmed().toInt()) * 40000u;
         const QColor expected(int(value & 0xFF), int((value >> 8) & 0xFF), int(value >> 16));
 
+        // What the screen holds, not a fresh rendering of the window.
         QCoreApplication::processEvents();
-        const QImage window = rgb(w->grab().toImage());
+        const QImage window = rgb(w->screen()->grabWindow(w->winId()).toImage());
+        QCOMPARE(window.size(), w->size());
         const QRect box(w->picColor->mapTo(w.get(), QPoint(0, 0)), w->picColor->size());
         const QRgb frame = QGuiApplication::palette().color(QPalette::Shadow).rgb();
         for (int y = box.top(); y <= box.bottom(); ++y)
