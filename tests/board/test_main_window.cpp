@@ -224,9 +224,9 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, w.get(), Qt::Key(0x41F), QStringLiteral("П"),
                             Qt::AltModifier);
         auto anotherWindow = [&w] {
-            const QWidgetList tops = QApplication::topLevelWidgets();
-            return std::any_of(tops.cbegin(), tops.cend(), [&w](QWidget* top) {
-                return top != w.get() && top->isVisible() && top->windowType() == Qt::Window;
+            const QList<QWidget*> shown = test::windowsOf<QWidget>();
+            return std::any_of(shown.cbegin(), shown.cend(), [&w](QWidget* top) {
+                return top != w.get() && top->windowType() == Qt::Window;
             });
         };
         QTRY_VERIFY(anotherWindow());
@@ -271,27 +271,25 @@ private slots:
                  (QStringList{" 0", "#0000ff", "128", "80000012", "open switch", "dark lamp"}));
     }
 
-    // The colour box shows sum times 40000 read as 0x00BBGGRR, red in the low byte. Each
-    // line clicked twice drops its weight from the sum, so clicks alone reach every sum.
+    // The colour box shows sum times 40000 read as 0x00BBGGRR, red in the low byte. The
+    // first click gives 255; a line clicked twice drops its weight, so clicks alone reach
+    // every sum.
     void colourBoxShowsTheSum_data() {
-        QTest::addColumn<QList<int>>("twice");
+        QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QString>("sum");
-        QTest::newRow("255, one click") << QList<int>{} << " 255";
-        QTest::newRow("1") << QList<int>{1, 2, 3, 4, 5, 6, 7} << "     1";
-        QTest::newRow("136") << QList<int>{0, 1, 2, 4, 5, 6} << " 136";
-        QTest::newRow("0") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << "     0";
+        QTest::newRow("255") << QList<int>{0} << " 255";
+        QTest::newRow("1") << QList<int>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7} << "     1";
+        QTest::newRow("136") << QList<int>{0, 0, 1, 1, 2, 2, 4, 4, 5, 5, 6, 6} << " 136";
+        QTest::newRow("0") << QList<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}
+                           << "     0";
     }
     void colourBoxShowsTheSum() {
-        QFETCH(QList<int>, twice);
+        QFETCH(QList<int>, clicks);
         QFETCH(QString, sum);
         auto w = openWindow();
         QVERIFY(w);
-        if (twice.isEmpty())
-            clickSwitch(*w, 0);
-        for (int n : twice) {
+        for (int n : clicks)
             clickSwitch(*w, n);
-            clickSwitch(*w, n);
-        }
         QCOMPARE(caption(*w, w->lblSum), sum);
         const uint value = uint(sum.trimmed().toInt()) * 40000u;
         const QColor expected(int(value & 0xFF), int((value >> 8) & 0xFF), int(value >> 16));
