@@ -234,8 +234,9 @@ private slots:
         const bool set = action == "set";
         for (int n = 0; n < kLineCount; ++n) {
             QCOMPARE(board.bitState(n), set ? -1 : 0);
-            QCOMPARE(board.line(n).bitColour, set ? colours::kRed : colours::kBlue);
-            QCOMPARE(board.line(n).weightColour, set ? colours::kRed : colours::kBlue);
+            // Red 0x000000FF at 1, blue 0x00FF0000 at 0.
+            QCOMPARE(board.line(n).bitColour.value, set ? 0xFFu : 0xFF0000u);
+            QCOMPARE(board.line(n).weightColour.value, set ? 0xFFu : 0xFF0000u);
         }
         // One handler leaves one set of changes: every line, the results and the focus.
         const BoardChanges changes = board.takeChanges();

@@ -183,7 +183,7 @@ private slots:
         }
         QCOMPARE(caption(*w, w->lblSum), QString(" 255"));
         QCOMPARE(w->lblSymbol->caption(), QString(" "));
-        QCOMPARE(w->picColor->colour(), colours::kWindowBackground);
+        QCOMPARE(w->picColor->colour().value, 0x80000005u); // the window background colour
         QVERIFY(w->imgStartHelp->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), w->picColor);
 
