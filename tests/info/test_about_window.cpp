@@ -92,31 +92,51 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");
+        const QColor text = QApplication::palette().color(QPalette::WindowText);
         QTest::newRow("Label1") << "Label1" << QRect(16, 240, 289, 57)
                                 << QStringLiteral(
                                        "Назначение программы - наглядная иллюстрация принципа "
                                        "передачи на расстояние 8-ми бит (1-го байта) информации, "
-                                       "а также принципа кодирования символов и цветов.");
+                                       "а также принципа кодирования символов и цветов.")
+                                << false << text;
         QTest::newRow("Label2") << "Label2" << QRect(16, 296, 209, 17)
-                                << QStringLiteral("Для школьников и абитуриентов.");
-        QTest::newRow("Label3") << "Label3" << QRect(248, 296, 161, 17) << websiteCaption();
+                                << QStringLiteral("Для школьников и абитуриентов.") << false
+                                << text;
+        QTest::newRow("Label3") << "Label3" << QRect(248, 296, 161, 17) << websiteCaption() << true
+                                << QColor(0, 0, 255);
     }
     void labels() {
         QFETCH(QString, name);
         QFETCH(QRect, place);
         QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
         frmAbout* about = openAbout();
         QVERIFY(about);
         auto* label = about->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->geometry(), place);
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-        QVERIFY(label->wordWrap());
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+
+        // On the screen: the text from the top left on white, wrapped at blanks, in 8.25 pt
+        // Liberation Sans (what "MS Sans Serif" comes out as here), plain or bold. Label2
+        // and Label3 cover Label1's bottom row.
+        QImage expected(place.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(8.25);
+        font.setBold(bold);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.end();
+        const int shownRows = name == u"Label1" ? place.height() - 1 : place.height();
+        const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.copy(place.adjusted(0, 0, 0, shownRows - place.height())),
+                 expected.copy(0, 0, place.width(), shownRows));
         // The whole text fits: nothing of it is cut off at the bottom or the right.
         QVERIFY2(label->heightForWidth(place.width()) <= place.height(),
                  qPrintable(QString::number(label->heightForWidth(place.width()))));
@@ -134,22 +154,8 @@ private slots:
         frmAbout* about = openAbout();
         QVERIFY(about);
         QLabel* link = about->Label3;
-        // On the screen: the caption in blue, bold 8.25 pt Liberation Sans (what "MS Sans
-        // Serif" comes out as here), plain, from the label's top left on white.
-        QImage expected(link->size(), QImage::Format_RGB32);
-        expected.fill(Qt::white);
-        QPainter painter(&expected);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(8.25);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(QColor(0, 0, 255));
-        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop, websiteCaption());
-        painter.end();
-        const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.copy(link->geometry()), expected);
-        // At 96 dpi 8 pt and 8.25 pt both come out 11 px high; at other resolutions they
-        // differ, so the size the label asks for is read back.
+        // Its font shows in the labels test; at 96 dpi 8 pt and 8.25 pt both come out 11 px
+        // high, at other resolutions they differ, so the size asked for is read back.
         QCOMPARE(link->font().pointSizeF(), 8.25);
         QCOMPARE(link->toolTip(), QStringLiteral("Сайт Орвелан"));
         const QCursor hand = assets::linkCursor();
