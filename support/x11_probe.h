@@ -79,6 +79,26 @@ public:
         return names;
     }
 
+    // What the window asks of a window manager's frame (_MOTIF_WM_HINTS): the functions
+    // and the decorations it allows; everything when it asks nothing.
+    struct FrameHints {
+        static constexpr uint32_t kMinimiseFunction = 1u << 3, kMaximiseFunction = 1u << 4,
+                                  kCloseFunction = 1u << 5;
+        static constexpr uint32_t kMinimiseBox = 1u << 5, kMaximiseBox = 1u << 6;
+        uint32_t functions = ~0u, decorations = ~0u;
+    };
+    FrameHints frameHints(xcb_window_t window) const {
+        const xcb_atom_t name = atom("_MOTIF_WM_HINTS");
+        const QList<uint32_t> motif = values32(window, name, name);
+        FrameHints hints;
+        // Flags, functions, decorations; bit 0 of a field grants everything.
+        if (motif.size() >= 3 && (motif[0] & 1u) && !(motif[1] & 1u))
+            hints.functions = motif[1];
+        if (motif.size() >= 3 && (motif[0] & 2u) && !(motif[2] & 1u))
+            hints.decorations = motif[2];
+        return hints;
+    }
+
     QString name(xcb_window_t window) const {
         return QString::fromUtf8(property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
     }

@@ -63,6 +63,15 @@ private slots:
         QCOMPARE(QSize(int(hints[5]), int(hints[6])), frame.size());
         QCOMPARE(QSize(int(hints[7]), int(hints[8])), frame.size());
 
+        // Minimise and close boxes, no maximise box.
+        using Hints = luventa::test::X11Probe::FrameHints;
+        const Hints boxes = display.frameHints(window);
+        QVERIFY(boxes.functions & Hints::kCloseFunction);
+        QVERIFY(boxes.functions & Hints::kMinimiseFunction);
+        QVERIFY(boxes.decorations & Hints::kMinimiseBox);
+        QVERIFY(!(boxes.functions & Hints::kMaximiseFunction));
+        QVERIFY(!(boxes.decorations & Hints::kMaximiseBox));
+
         // A taskbar button: a normal window, not kept off the taskbar, with the icon.
         const QList<uint32_t> types =
             display.values32(window, display.atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);

@@ -28,11 +28,13 @@ template <typename Action> std::vector<std::string> sumsDuring(BitBoard& board, 
     return sums;
 }
 
-std::vector<std::string> captions(std::initializer_list<int> sums) {
-    std::vector<std::string> out;
-    for (int s : sums)
-        out.push_back(sumCaption(s));
-    return out;
+// A line's bit state and its six shown values, to compare in one go.
+QStringList lineOf(const BitBoard& board, int n) {
+    const LineShown& line = board.line(n);
+    return {QString::number(board.bitState(n)),          QString::number(line.switchPicture),
+            QString::number(line.lampPicture),           QString::fromStdString(line.bitText),
+            QString::number(line.bitColour.value, 16),   QString::fromStdString(line.weightCaption),
+            QString::number(line.weightColour.value, 16)};
 }
 
 // glibc's own CP1251 table, an independent source; returns 0xFFFF where it has none.
@@ -61,16 +63,9 @@ private slots:
     void firstDisplay() {
         BitBoard board;
         const char* weights[] = {"1", "2", "4", "8", "16", "32", "64", "128"};
-        for (int n = 0; n < kLineCount; ++n) {
-            const LineShown& line = board.line(n);
-            QCOMPARE(board.bitState(n), 0);
-            QCOMPARE(line.switchPicture, 1);
-            QCOMPARE(line.lampPicture, 1);
-            QCOMPARE(line.bitText, " 0");
-            QCOMPARE(line.bitColour, colours::kBlue);
-            QCOMPARE(line.weightCaption, weights[n]);
-            QCOMPARE(line.weightColour.value, 0x80000012u);
-        }
+        for (int n = 0; n < kLineCount; ++n)
+            QCOMPARE(lineOf(board, n),
+                     (QStringList{"0", "1", "1", " 0", "ff0000", weights[n], "80000012"}));
         QCOMPARE(board.shown().sumCaption, " 255");
         QCOMPARE(board.shown().symbolCaption, u" ");
         QCOMPARE(board.shown().colourBox.value, 0x80000005u);
@@ -78,33 +73,24 @@ private slots:
         QVERIFY(!board.takeChanges().any());
     }
 
+    void toggleAlternates_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("d3");
+        const QStringList atOne{"-1", "2", "2", " 1", "ff", "8", "ff"};
+        QTest::newRow("first click") << 1 << atOne;
+        QTest::newRow("second click")
+            << 2 << QStringList{"0", "1", "1", " 0", "ff0000", "0", "ff0000"};
+        QTest::newRow("third click") << 3 << atOne;
+    }
     void toggleAlternates() {
+        QFETCH(int, clicks);
+        QFETCH(QStringList, d3);
         BitBoard board;
-        board.OnBitSwitchClick(3);
-        QCOMPARE(board.bitState(3), -1);
-        const LineShown& d3 = board.line(3);
-        QCOMPARE(d3.switchPicture, 2);
-        QCOMPARE(d3.lampPicture, 2);
-        QCOMPARE(d3.bitText, " 1");
-        QCOMPARE(d3.bitColour, colours::kRed);
-        QCOMPARE(d3.weightCaption, "8");
-        QCOMPARE(d3.weightColour, colours::kRed);
-
-        board.OnBitSwitchClick(3);
-        QCOMPARE(board.bitState(3), 0);
-        QCOMPARE(d3.switchPicture, 1);
-        QCOMPARE(d3.lampPicture, 1);
-        QCOMPARE(d3.bitText, " 0");
-        QCOMPARE(d3.bitColour, colours::kBlue);
-        QCOMPARE(d3.weightCaption, "0");
-        QCOMPARE(d3.weightColour, colours::kBlue);
-
-        board.OnBitSwitchClick(3);
-        QCOMPARE(board.bitState(3), -1);
-        QCOMPARE(d3.weightCaption, "8");
+        for (int i = 0; i < clicks; ++i)
+            board.OnBitSwitchClick(3);
+        QCOMPARE(lineOf(board, 3), d3);
         // The other lines were never toggled and stay as created.
-        QCOMPARE(board.line(2).weightColour, colours::kButtonText);
-        QCOMPARE(board.bitState(2), 0);
+        QCOMPARE(lineOf(board, 2), (QStringList{"0", "1", "1", " 0", "ff0000", "4", "80000012"}));
     }
 
     void zeroTexts() {
@@ -118,39 +104,27 @@ private slots:
     // Sums come from the captions: untouched lines still count their weight.
     void firstClicks_data() {
         QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("afterFirst");
-        QTest::addColumn<QString>("afterSecond");
-        QTest::newRow("D0") << 0 << " 255"
-                            << " 254";
-        QTest::newRow("D3") << 3 << " 255"
-                            << " 247";
-        QTest::newRow("D7") << 7 << " 255"
-                            << " 127";
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<std::u16string>("symbol");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("D0") << 0 << " 254" << std::u16string(u"ю") << 0x009B0780u;
+        QTest::newRow("D3") << 3 << " 247" << std::u16string(u"ч") << 0x0096C1C0u;
+        QTest::newRow("D7") << 7 << " 127" << std::u16string(1, char16_t(127)) << 0x004D83C0u;
     }
     void firstClicks() {
         QFETCH(int, line);
-        QFETCH(QString, afterFirst);
-        QFETCH(QString, afterSecond);
+        QFETCH(QString, sum);
+        QFETCH(std::u16string, symbol);
+        QFETCH(uint, colour);
         BitBoard board;
         board.OnBitSwitchClick(line);
-        QCOMPARE(QString::fromStdString(board.shown().sumCaption), afterFirst);
+        QCOMPARE(QString::fromStdString(board.shown().sumCaption), QString(" 255"));
         QCOMPARE(board.shown().symbolCaption, u"я");
         QCOMPARE(board.shown().colourBox.value, 0x009BA3C0u);
         board.OnBitSwitchClick(line);
-        QCOMPARE(QString::fromStdString(board.shown().sumCaption), afterSecond);
-    }
-
-    void secondClickResults() {
-        BitBoard board;
-        board.OnBitSwitchClick(7);
-        board.OnBitSwitchClick(7);
-        QCOMPARE(board.shown().symbolCaption, std::u16string(1, char16_t(127)));
-        QCOMPARE(board.shown().colourBox.value, 0x004D83C0u);
-        BitBoard other;
-        other.OnBitSwitchClick(0);
-        other.OnBitSwitchClick(0);
-        QCOMPARE(other.shown().symbolCaption, u"ю");
-        QCOMPARE(other.shown().colourBox.value, 0x009B0780u);
+        QCOMPARE(QString::fromStdString(board.shown().sumCaption), sum);
+        QCOMPARE(board.shown().symbolCaption, symbol);
+        QCOMPARE(board.shown().colourBox.value, colour);
     }
 
     void results_data() {
@@ -192,10 +166,14 @@ private slots:
         for (int value = 0; value < 256; ++value) {
             showValue(board, value);
             QCOMPARE(board.shown().symbolCaption.size(), 1u);
-            QCOMPARE(board.shown().symbolCaption[0], cp1251ToUnicode(std::uint8_t(value)));
+            // 0x98 has no character in the code page; it shows as its C1 control.
+            const char16_t glibc = iconvCp1251(static_cast<unsigned char>(value));
+            QCOMPARE(board.shown().symbolCaption[0], value == 0x98 ? char16_t(0x98) : glibc);
             QCOMPARE(board.shown().colourBox.value, std::uint32_t(value) * 40000u);
-            QCOMPARE(captionNumber(board.shown().sumCaption), value);
-            QCOMPARE(board.shown().sumCaption.size(), value >= 100 ? 4u : 6u - (value >= 10));
+            // Blanks, then the number: 3.5 digit widths in all, a blank being half a digit.
+            const QString sum = QString::fromStdString(board.shown().sumCaption);
+            const QString digits = QString::number(value);
+            QCOMPARE(sum, QString(7 - 2 * digits.size(), u' ') + digits);
         }
     }
 
@@ -214,25 +192,26 @@ private slots:
     }
 
     void sequences_data() {
+        using Sums = std::vector<std::string>;
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("action");
         QTest::addColumn<std::vector<std::string>>("sums");
         QTest::newRow("reset at first display")
             << ""
-            << "reset" << captions({254, 252, 248, 240, 224, 192, 128, 0});
-        QTest::newRow("set at first display")
-            << ""
-            << "set" << captions({255, 255, 255, 255, 255, 255, 255, 255});
-        QTest::newRow("set after set")
-            << "set"
-            << "set" << captions({255, 255, 255, 255, 255, 255, 255, 255});
+            << "reset" << Sums{" 254", " 252", " 248", " 240", " 224", " 192", " 128", "     0"};
+        QTest::newRow("set at first display") << ""
+                                              << "set" << Sums(8, " 255");
+        QTest::newRow("set after set") << "set"
+                                       << "set" << Sums(8, " 255");
         QTest::newRow("reset after reset") << "reset"
-                                           << "reset" << captions({0, 0, 0, 0, 0, 0, 0, 0});
-        QTest::newRow("set after reset") << "reset"
-                                         << "set" << captions({1, 3, 7, 15, 31, 63, 127, 255});
+                                           << "reset" << Sums(8, "     0");
+        QTest::newRow("set after reset")
+            << "reset"
+            << "set"
+            << Sums{"     1", "     3", "     7", "   15", "   31", "   63", " 127", " 255"};
         QTest::newRow("reset after D3 and D7")
             << "reset,3,7"
-            << "reset" << captions({136, 136, 136, 128, 128, 128, 128, 0});
+            << "reset" << Sums{" 136", " 136", " 136", " 128", " 128", " 128", " 128", "     0"};
     }
     void sequences() {
         QFETCH(QString, before);
@@ -255,8 +234,9 @@ private slots:
         const bool set = action == "set";
         for (int n = 0; n < kLineCount; ++n) {
             QCOMPARE(board.bitState(n), set ? -1 : 0);
-            QCOMPARE(board.line(n).bitColour, set ? colours::kRed : colours::kBlue);
-            QCOMPARE(board.line(n).weightColour, set ? colours::kRed : colours::kBlue);
+            // Red 0x000000FF at 1, blue 0x00FF0000 at 0.
+            QCOMPARE(board.line(n).bitColour.value, set ? 0xFFu : 0xFF0000u);
+            QCOMPARE(board.line(n).weightColour.value, set ? 0xFFu : 0xFF0000u);
         }
         // One handler leaves one set of changes: every line, the results and the focus.
         const BoardChanges changes = board.takeChanges();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QTest>
 #include <QToolTip>
@@ -18,6 +19,7 @@
 #include "main_window.h"
 #include "paint_counter.h"
 #include "pictures.h"
+#include "test_windows.h"
 #include "twips.h"
 
 using namespace luventa;
@@ -62,6 +64,32 @@ QColor textColour(const QLineEdit* box) {
     return box->palette().color(QPalette::Text);
 }
 
+// What one line shows: bit box text and colour, weight caption and colour, the switch
+// and the lamp by their pictures.
+QStringList lineShows(const frmMain& w, size_t n) {
+    auto picture = [&w](BusDrawing::ImageId id) {
+        const QImage shown = pictureOf(w, id);
+        for (const auto& [name, image] : {std::pair{"open switch", &assets::openSwitch},
+                                          {"closed switch", &assets::closedSwitch},
+                                          {"dark lamp", &assets::darkLamp},
+                                          {"lit lamp", &assets::litLamp}})
+            if (shown == rgb(image()))
+                return QString::fromLatin1(name);
+        return QStringLiteral("another picture");
+    };
+    return {w.txtD[n]->text(),     textColour(w.txtD[n]).name(),
+            caption(w, w.lblD[n]), QString::number(w.drawing->label(w.lblD[n]).colour.value, 16),
+            picture(w.imgI[n]),    picture(w.imgD[n])};
+}
+
+QStringList lineAtOne(const QString& weight) {
+    return {" 1", "#ff0000", weight, "ff", "closed switch", "lit lamp"};
+}
+
+QStringList lineAtZero(const QString& zero) {
+    return {" 0", "#0000ff", zero, "ff0000", "open switch", "dark lamp"};
+}
+
 // Everything the board shows, as text, to compare whole states.
 QStringList boardState(const frmMain& w) {
     QStringList state;
@@ -79,12 +107,14 @@ QStringList stateOfSum(const QStringList& lines, const QString& sum, QChar symbo
                               << (hint ? "hint" : "no hint");
 }
 
+// Each line's weight, and the zero text that keeps its last digit in place.
+const char* const kWeights[] = {"1", "2", "4", "8", "16", "32", "64", "128"};
+const char* const kZeros[] = {"0", "0", "0", "0", "  0", "  0", "  0", "    0"};
+
 QStringList allLines(bool on) {
     QStringList lines;
-    for (const BitLine& line : kBitLines)
-        lines << (on ? " 1" : " 0")
-              << QString::fromLatin1(on ? line.weightText.data() : line.zeroText.data(),
-                                     on ? line.weightText.size() : line.zeroText.size());
+    for (size_t i = 0; i < kLineCount; ++i)
+        lines << (on ? " 1" : " 0") << (on ? kWeights[i] : kZeros[i]);
     return lines;
 }
 
@@ -135,11 +165,7 @@ private slots:
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar); // as the program does
         installDialogFont();
     }
-    void cleanup() {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { test::closeAllWindows(); }
 
     void firstDisplay() {
         auto w = openWindow();
@@ -149,25 +175,18 @@ private slots:
         QCOMPARE(w->drawing->geometry(), QRect(QPoint(0, w->menuBar()->height()), QSize(791, 504)));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(w->size(), QSize(791, 504 + w->menuBar()->height()));
-        const Qt::WindowFlags flags = w->windowFlags();
-        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        // The frame's boxes are what the window manager is told (the program's X11 start test).
         QCOMPARE(w->windowType(), Qt::Window); // a taskbar button, and it ends the run
 
         // Open switches, dark lamps, " 0" in blue, weights in the label default colour.
         for (size_t i = 0; i < kLineCount; ++i) {
-            QCOMPARE(pictureOf(*w, w->imgI[i]), rgb(assets::openSwitch()));
-            QCOMPARE(pictureOf(*w, w->imgD[i]), rgb(assets::darkLamp()));
-            QCOMPARE(w->txtD[i]->text(), QString(" 0"));
-            QCOMPARE(textColour(w->txtD[i]), QColor(0, 0, 255));
+            QCOMPARE(lineShows(*w, i), (QStringList{" 0", "#0000ff", kWeights[i], "80000012",
+                                                    "open switch", "dark lamp"}));
             QVERIFY(w->txtD[i]->isReadOnly());
-            QCOMPARE(caption(*w, w->lblD[i]), QString::number(kBitLines[i].weight));
-            QCOMPARE(w->drawing->label(w->lblD[i]).colour, colours::kButtonText);
         }
         QCOMPARE(caption(*w, w->lblSum), QString(" 255"));
         QCOMPARE(w->lblSymbol->caption(), QString(" "));
-        QCOMPARE(w->picColor->colour(), colours::kWindowBackground);
+        QCOMPARE(w->picColor->colour().value, 0x80000005u); // the window background colour
         QVERIFY(w->imgStartHelp->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), w->picColor);
 
@@ -208,9 +227,9 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, w.get(), Qt::Key(0x41F), QStringLiteral("П"),
                             Qt::AltModifier);
         auto anotherWindow = [&w] {
-            const QWidgetList tops = QApplication::topLevelWidgets();
-            return std::any_of(tops.cbegin(), tops.cend(), [&w](QWidget* top) {
-                return top != w.get() && top->isVisible() && top->windowType() == Qt::Window;
+            const QList<QWidget*> shown = test::windowsOf<QWidget>();
+            return std::any_of(shown.cbegin(), shown.cend(), [&w](QWidget* top) {
+                return top != w.get() && top->windowType() == Qt::Window;
             });
         };
         QTRY_VERIFY(anotherWindow());
@@ -218,36 +237,82 @@ private slots:
         QCOMPARE(boardState(*w), before);
     }
 
-    void firstAndSecondClick() {
+    // The first click counts every weight label still showing its weight; each click
+    // after it takes the line's weight out of the sum or puts it back.
+    void clicksOnOneSwitch_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<QChar>("symbol");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("first click")
+            << 1 << lineAtOne("8") << " 255" << QChar(0x44F) << 0x009BA3C0u;
+        QTest::newRow("second click")
+            << 2 << lineAtZero("0") << " 247" << QChar(0x447) << 0x0096C1C0u;
+        QTest::newRow("third click")
+            << 3 << lineAtOne("8") << " 255" << QChar(0x44F) << 0x009BA3C0u;
+    }
+    void clicksOnOneSwitch() {
+        QFETCH(int, clicks);
+        QFETCH(QStringList, line);
+        QFETCH(QString, sum);
+        QFETCH(QChar, symbol);
+        QFETCH(uint, colour);
         auto w = openWindow();
         QVERIFY(w);
         w->cmdSet->setFocus();
-
-        // The first click counts every weight label still showing its weight.
-        clickSwitch(*w, 3);
-        QCOMPARE(w->txtD[3]->text(), QString(" 1"));
-        QCOMPARE(textColour(w->txtD[3]), QColor(255, 0, 0));
-        QCOMPARE(caption(*w, w->lblD[3]), QString("8"));
-        QCOMPARE(w->drawing->label(w->lblD[3]).colour, colours::kRed);
-        QCOMPARE(pictureOf(*w, w->imgI[3]), rgb(assets::closedSwitch()));
-        QCOMPARE(pictureOf(*w, w->imgD[3]), rgb(assets::litLamp()));
-        QCOMPARE(caption(*w, w->lblSum), QString(" 255"));
-        QCOMPARE(w->lblSymbol->caption(), QString(QChar(0x44F)));
-        QCOMPARE(w->picColor->colour().value, 0x009BA3C0u);
+        for (int i = 0; i < clicks; ++i)
+            clickSwitch(*w, 3);
+        QCOMPARE(lineShows(*w, 3), line);
+        QCOMPARE(caption(*w, w->lblSum), sum);
+        QCOMPARE(w->lblSymbol->caption(), QString(symbol));
+        QCOMPARE(w->picColor->colour().value, colour);
         QCOMPARE(QApplication::focusWidget(), w->picColor);
         QVERIFY(w->imgStartHelp->isVisible());
-
-        clickSwitch(*w, 3);
-        QCOMPARE(w->txtD[3]->text(), QString(" 0"));
-        QCOMPARE(textColour(w->txtD[3]), QColor(0, 0, 255));
-        QCOMPARE(caption(*w, w->lblD[3]), QString("0"));
-        QCOMPARE(w->drawing->label(w->lblD[3]).colour, colours::kBlue);
-        QCOMPARE(pictureOf(*w, w->imgI[3]), rgb(assets::openSwitch()));
-        QCOMPARE(pictureOf(*w, w->imgD[3]), rgb(assets::darkLamp()));
-        QCOMPARE(caption(*w, w->lblSum), QString(" 247"));
         // Lines never touched keep their weights.
-        QCOMPARE(w->txtD[7]->text(), QString(" 0"));
-        QCOMPARE(caption(*w, w->lblD[7]), QString("128"));
+        QCOMPARE(lineShows(*w, 7),
+                 (QStringList{" 0", "#0000ff", "128", "80000012", "open switch", "dark lamp"}));
+    }
+
+    // The colour box shows sum times 40000 read as 0x00BBGGRR, red in the low byte. The
+    // first click gives 255; a line clicked twice drops its weight, so clicks alone reach
+    // every sum.
+    void colourBoxShowsTheSum_data() {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("255") << QList<int>{0} << " 255";
+        QTest::newRow("1") << QList<int>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7} << "     1";
+        QTest::newRow("136") << QList<int>{0, 0, 1, 1, 2, 2, 4, 4, 5, 5, 6, 6} << " 136";
+        QTest::newRow("0") << QList<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}
+                           << "     0";
+    }
+    void colourBoxShowsTheSum() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, sum);
+        auto w = openWindow();
+        QVERIFY(w);
+        for (int n : clicks)
+            clickSwitch(*w, n);
+        QCOMPARE(caption(*w, w->lblSum), sum);
+        const uint value = uint(sum.trimmed().toInt()) * 40000u;
+        const QColor expected(int(value & 0xFF), int((value >> 8) & 0xFF), int(value >> 16));
+
+        // What the screen holds, not a fresh rendering of the window.
+        QCoreApplication::processEvents();
+        const QImage window = rgb(w->screen()->grabWindow(w->winId()).toImage());
+        QCOMPARE(window.size(), w->size());
+        const QRect box(w->picColor->mapTo(w.get(), QPoint(0, 0)), w->picColor->size());
+        const QRgb frame = QGuiApplication::palette().color(QPalette::Shadow).rgb();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const bool edge =
+                    x == box.left() || x == box.right() || y == box.top() || y == box.bottom();
+                QVERIFY2(window.pixel(x, y) == (edge ? frame : expected.rgb()),
+                         qPrintable(QStringLiteral("(%1, %2) shows %3")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(window.pixelColor(x, y).name())));
+            }
     }
 
     void doubleClickTogglesOnce() {
@@ -566,10 +631,13 @@ private slots:
         for (int x = plus.x() - 8; x < plus.x() + 8; ++x)
             QCOMPARE(screen.pixelColor(x, plus.y()), wire);
 
-        // Windowed controls lie in front: picColor over Label2's bottom row, cmdReset over
-        // the hint's.
-        QCOMPARE(screen.copy(w->picColor->geometry()), rgb(w->picColor->grab().toImage()));
-        QVERIFY(w->drawing->label(w->Label2).rect.intersects(w->picColor->geometry()));
+        // Windowed controls lie in front: picColor's border over Label2's bottom row,
+        // cmdReset over the hint's.
+        const QRect underBox = w->drawing->label(w->Label2).rect & w->picColor->geometry();
+        QVERIFY(!underBox.isEmpty());
+        for (int x = underBox.left(); x <= underBox.right(); ++x)
+            QCOMPARE(screen.pixel(x, underBox.top()),
+                     QGuiApplication::palette().color(QPalette::Shadow).rgb());
         QVERIFY(w->imgStartHelp->geometry().intersects(w->cmdReset->geometry()));
         QCOMPARE(w->drawing->childAt(w->imgStartHelp->geometry().bottomLeft() + QPoint(20, 0)),
                  w->cmdReset);

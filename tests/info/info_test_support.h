@@ -1,8 +1,10 @@
 // Helpers shared by the information windows' tests.
 #pragma once
 
+#include <QApplication>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -37,6 +39,54 @@ inline void closeBy(QWidget* window, QPushButton* button, Way way) {
         handle->close();
         break;
     }
+}
+
+// Chooses the window's menu command: the one window of the class it shows, or null.
+template <typename Window> Window* openByCommand(void (*show)()) {
+    show();
+    const QList<Window*> windows = windowsOf<Window>();
+    return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+// Chosen again while open, behind another window and moved: the same window, where the
+// user left it, in front and active.
+template <typename Window> void checkShownAgain(void (*show)()) {
+    QPointer<Window> window = openByCommand<Window>(show);
+    QVERIFY(window);
+    const QPoint moved(400, 300);
+    window->move(moved);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    show();
+    QCOMPARE(windowsOf<Window>(), QList<Window*>{window.data()});
+    QCOMPARE(window->pos(), moved);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::activeWindow(), window.data());
+}
+
+// Closed after being moved: the next choice builds the window anew, which `designed`
+// checks, also when it comes before the closed window's deferred delete has run (both
+// inputs in one batch).
+template <typename Window, typename Check>
+void checkRebuiltAfterClosing(void (*show)(), bool deletedFirst, Check designed) {
+    QPointer<Window> first = openByCommand<Window>(show);
+    QVERIFY(first);
+    first->move(400, 300);
+    first->close();
+    if (deletedFirst)
+        flushDeletes();
+
+    QPointer<Window> second = openByCommand<Window>(show);
+    flushDeletes();
+    QVERIFY(first.isNull());
+    QVERIFY(second);
+    QCOMPARE(windowsOf<Window>(), QList<Window*>{second.data()});
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    QCOMPARE(QApplication::focusWidget(), second->cmdOK);
+    designed(*second);
 }
 
 // Stands in for the desktop's URL handler and records what it is asked to open.

@@ -1,8 +1,8 @@
 // The About window as the user meets it: its design and place, its keys, the one window
 // that the menu command shows again, and the link's requests to open the website.
 #include <QDesktopServices>
-#include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -17,14 +17,28 @@ using namespace luventa;
 
 namespace {
 using test::Way;
-enum class Click { Once, Double, Twice, RightButton, OnLabel1, OnLabel2, OnPicture, OnBackground };
+enum class Click {
+    Once,
+    Double,
+    Twice,
+    RightButton,
+    ReleasedOff,
+    OnLabel1,
+    OnLabel2,
+    OnPicture,
+    OnBackground
+};
 
 const QRect kPlace(156, 129, 410, 316); // 2340, 1935, 6150 x 4740 twips
 
 frmAbout* openAbout() {
-    showAboutWindow();
-    const auto windows = test::windowsOf<frmAbout>();
-    return windows.size() == 1 ? windows.front() : nullptr;
+    return test::openByCommand<frmAbout>(showAboutWindow);
+}
+
+// The address as the link shows it: scheme, colon, two backslashes, host.
+QString websiteCaption() {
+    const QUrl address(QString::fromLatin1(kWebsiteAddress));
+    return address.scheme() + QStringLiteral(":\\\\") + address.host();
 }
 
 QPoint centreIn(const QWidget* child) {
@@ -61,10 +75,8 @@ private slots:
         QCOMPARE(about->geometry(), kPlace);
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QCOMPARE(about->windowType(), Qt::Window);
-        QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(about->testAttribute(Qt::WA_QuitOnClose));
+        // Its frame's boxes are what the window manager is told (the X11 test); keeping the
+        // run going is the run's end test.
         QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
 
         QCOMPARE(about->cmdOK->text(), QStringLiteral("OK"));
@@ -80,33 +92,51 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");
+        const QColor text = QApplication::palette().color(QPalette::WindowText);
         QTest::newRow("Label1") << "Label1" << QRect(16, 240, 289, 57)
                                 << QStringLiteral(
                                        "Назначение программы - наглядная иллюстрация принципа "
                                        "передачи на расстояние 8-ми бит (1-го байта) информации, "
-                                       "а также принципа кодирования символов и цветов.");
+                                       "а также принципа кодирования символов и цветов.")
+                                << false << text;
         QTest::newRow("Label2") << "Label2" << QRect(16, 296, 209, 17)
-                                << QStringLiteral("Для школьников и абитуриентов.");
-        QTest::newRow("Label3") << "Label3" << QRect(248, 296, 161, 17)
-                                << QString::fromLatin1(kWebsiteAddress)
-                                       .replace(QStringLiteral("://"), QStringLiteral(":\\\\"));
+                                << QStringLiteral("Для школьников и абитуриентов.") << false
+                                << text;
+        QTest::newRow("Label3") << "Label3" << QRect(248, 296, 161, 17) << websiteCaption() << true
+                                << QColor(0, 0, 255);
     }
     void labels() {
         QFETCH(QString, name);
         QFETCH(QRect, place);
         QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
         frmAbout* about = openAbout();
         QVERIFY(about);
         auto* label = about->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->geometry(), place);
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-        QVERIFY(label->wordWrap());
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+
+        // On the screen: the text from the top left on white, wrapped at blanks, in 8.25 pt
+        // Liberation Sans (what "MS Sans Serif" comes out as here), plain or bold. Label2
+        // and Label3 cover Label1's bottom row.
+        QImage expected(place.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(8.25);
+        font.setBold(bold);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter.end();
+        const int shownRows = name == u"Label1" ? place.height() - 1 : place.height();
+        const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.copy(place.adjusted(0, 0, 0, shownRows - place.height())),
+                 expected.copy(0, 0, place.width(), shownRows));
         // The whole text fits: nothing of it is cut off at the bottom or the right.
         QVERIFY2(label->heightForWidth(place.width()) <= place.height(),
                  qPrintable(QString::number(label->heightForWidth(place.width()))));
@@ -124,11 +154,9 @@ private slots:
         frmAbout* about = openAbout();
         QVERIFY(about);
         QLabel* link = about->Label3;
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Sans"));
+        // Its font shows in the labels test; at 96 dpi 8 pt and 8.25 pt both come out 11 px
+        // high, at other resolutions they differ, so the size asked for is read back.
         QCOMPARE(link->font().pointSizeF(), 8.25);
-        QCOMPARE(link->font().weight(), QFont::Bold);
-        QVERIFY(!link->font().italic() && !link->font().underline() && !link->font().strikeOut());
         QCOMPARE(link->toolTip(), QStringLiteral("Сайт Орвелан"));
         const QCursor hand = assets::linkCursor();
         QCOMPARE(link->cursor().shape(), hand.shape());
@@ -187,25 +215,9 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
-    // Chosen again while open: the same window, where the user left it, in front and active.
-    void shownAgainWhereItStands() {
-        QPointer<frmAbout> about = openAbout();
-        QVERIFY(about);
-        about->move(400, 300);
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+    void shownAgainWhereItStands() { test::checkShownAgain<frmAbout>(showAboutWindow); }
 
-        showAboutWindow();
-        QCOMPARE(test::windowsOf<frmAbout>(), QList<frmAbout*>{about.data()});
-        QCOMPARE(about->pos(), QPoint(400, 300));
-        QVERIFY(QTest::qWaitForWindowActive(about));
-        QCOMPARE(QApplication::activeWindow(), about.data());
-    }
-
-    // Closed after being moved: the next opening builds it anew at its given place.
-    // Also when the choice comes before the closed window's deferred delete has run.
+    // Wherever it was moved to, the rebuilt window stands at its given place.
     void rebuiltAtItsPlace_data() {
         QTest::addColumn<bool>("deletedFirst");
         QTest::newRow("after the delete") << true;
@@ -213,22 +225,11 @@ private slots:
     }
     void rebuiltAtItsPlace() {
         QFETCH(bool, deletedFirst);
-        QPointer<frmAbout> first = openAbout();
-        QVERIFY(first);
-        first->move(400, 300);
-        first->close();
-        if (deletedFirst)
-            test::flushDeletes();
-
-        QPointer<frmAbout> second = openAbout();
-        test::flushDeletes();
-        QVERIFY(first.isNull());
-        QVERIFY(second);
-        QCOMPARE(test::windowsOf<frmAbout>(), QList<frmAbout*>{second.data()});
-        QVERIFY(QTest::qWaitForWindowActive(second));
-        QCOMPARE(second->geometry(), kPlace);
-        QCOMPARE(QApplication::focusWidget(), second->cmdOK);
-        QCOMPARE(second->Label3->toolTip(), QStringLiteral("Сайт Орвелан"));
+        test::checkRebuiltAfterClosing<frmAbout>(
+            showAboutWindow, deletedFirst, [](const frmAbout& about) {
+                QCOMPARE(about.geometry(), kPlace);
+                QCOMPARE(about.Label3->toolTip(), QStringLiteral("Сайт Орвелан"));
+            });
     }
 
     void linkRequests_data() {
@@ -238,6 +239,7 @@ private slots:
         QTest::newRow("a double click on the link") << Click::Double << 1;
         QTest::newRow("two separate clicks") << Click::Twice << 2;
         QTest::newRow("right button") << Click::RightButton << 0;
+        QTest::newRow("pressed on the link, released off it") << Click::ReleasedOff << 0;
         QTest::newRow("on Label1") << Click::OnLabel1 << 0;
         QTest::newRow("on Label2") << Click::OnLabel2 << 0;
         QTest::newRow("on the picture") << Click::OnPicture << 0;
@@ -265,6 +267,11 @@ private slots:
             break;
         case Click::RightButton:
             QTest::mouseClick(window, Qt::RightButton, {}, onLink);
+            break;
+        case Click::ReleasedOff:
+            QTest::mousePress(window, Qt::LeftButton, {}, onLink);
+            QTest::mouseMove(window, centreIn(about->Label2));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, centreIn(about->Label2));
             break;
         case Click::OnLabel1:
             QTest::mouseClick(window, Qt::LeftButton, {}, centreIn(about->Label1));

@@ -15,9 +15,7 @@ namespace {
 using test::Way;
 
 frmHelp* openHelp() {
-    showHelpWindow();
-    const auto windows = test::windowsOf<frmHelp>();
-    return windows.size() == 1 ? windows.front() : nullptr;
+    return test::openByCommand<frmHelp>(showHelpWindow);
 }
 } // namespace
 
@@ -38,12 +36,8 @@ private slots:
         QCOMPARE(help->size(), QSize(505, 296));
         QCOMPARE(help->minimumSize(), help->maximumSize());
         QCOMPARE(help->windowType(), Qt::Window);
-        QVERIFY(help->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(help->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(help->windowFlags() & Qt::WindowMaximizeButtonHint));
-        // The system's default place: the window asks for none of its own.
-        QVERIFY(!help->testAttribute(Qt::WA_Moved));
-        QVERIFY(help->testAttribute(Qt::WA_QuitOnClose));
+        // Its frame's boxes and its lack of a place of its own are what the window manager
+        // is told (the X11 test); keeping the run going is the run's end test.
 
         QCOMPARE(help->cmdOK->text(), QStringLiteral("Понятно!"));
         QCOMPARE(help->cmdOK->geometry(), QRect(416, 264, 81, 25));
@@ -87,23 +81,8 @@ private slots:
         QCOMPARE(test::windowsOf<frmHelp>().size(), closes ? 0 : 1);
     }
 
-    // Choosing the command again shows the same window and brings it back to the front.
-    void shownAgain() {
-        QPointer<frmHelp> help = openHelp();
-        QVERIFY(help);
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+    void shownAgain() { test::checkShownAgain<frmHelp>(showHelpWindow); }
 
-        showHelpWindow();
-        QCOMPARE(test::windowsOf<frmHelp>(), QList<frmHelp*>{help.data()});
-        QVERIFY(QTest::qWaitForWindowActive(help));
-        QCOMPARE(QApplication::activeWindow(), help.data());
-    }
-
-    // The next choice may come before the closed window's deferred delete has run, as when
-    // both inputs arrive in one batch.
     void rebuiltAfterClosing_data() {
         QTest::addColumn<bool>("deletedFirst");
         QTest::newRow("after the delete") << true;
@@ -111,22 +90,12 @@ private slots:
     }
     void rebuiltAfterClosing() {
         QFETCH(bool, deletedFirst);
-        QPointer<frmHelp> first = openHelp();
-        QVERIFY(first);
-        first->close();
-        if (deletedFirst)
-            test::flushDeletes();
-
-        QPointer<frmHelp> second = openHelp();
-        test::flushDeletes();
-        QVERIFY(first.isNull());
-        QVERIFY(second);
-        QCOMPARE(test::windowsOf<frmHelp>(), QList<frmHelp*>{second.data()});
-        QVERIFY(QTest::qWaitForWindowActive(second));
-        QCOMPARE(second->size(), QSize(505, 296));
-        QCOMPARE(second->cmdOK->text(), QStringLiteral("Понятно!"));
-        QCOMPARE(second->cmdOK->geometry(), QRect(416, 264, 81, 25));
-        QCOMPARE(QApplication::focusWidget(), second->cmdOK);
+        test::checkRebuiltAfterClosing<frmHelp>(
+            showHelpWindow, deletedFirst, [](const frmHelp& help) {
+                QCOMPARE(help.size(), QSize(505, 296));
+                QCOMPARE(help.cmdOK->text(), QStringLiteral("Понятно!"));
+                QCOMPARE(help.cmdOK->geometry(), QRect(416, 264, 81, 25));
+            });
     }
 };
 

@@ -24,7 +24,14 @@ class TestInfoRunEnd : public QObject {
 private slots:
     void initTestCase() { installDialogFont(); }
 
+    // Whichever information window is closed last ends the run, and only that one.
+    void lastWindowEndsTheRun_data() {
+        QTest::addColumn<bool>("aboutLast");
+        QTest::newRow("About closed last") << true;
+        QTest::newRow("explanations closed last") << false;
+    }
     void lastWindowEndsTheRun() {
+        QFETCH(bool, aboutLast);
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         QWidget main; // stands in for frmMain, a parentless window like it
@@ -34,6 +41,8 @@ private slots:
         QPointer<frmHelp> help = test::windowsOf<frmHelp>().value(0);
         QPointer<frmAbout> about = test::windowsOf<frmAbout>().value(0);
         QVERIFY(help && about);
+        QPushButton* const closeFirst = aboutLast ? help->cmdOK : about->cmdOK;
+        QPushButton* const closeLast = aboutLast ? about->cmdOK : help->cmdOK;
 
         QList<Step> steps;
         const auto record = [&] {
@@ -45,10 +54,10 @@ private slots:
             main.close();
             QTimer::singleShot(0, qApp, [&] {
                 record();
-                help->cmdOK->click();
+                closeFirst->click();
                 QTimer::singleShot(0, qApp, [&] {
                     record();
-                    about->cmdOK->click();
+                    closeLast->click();
                 });
             });
         });
@@ -64,10 +73,11 @@ private slots:
         // Main window closed: both information windows open, the run goes on.
         QVERIFY(!steps[0].mainShown && steps[0].helpShown && steps[0].aboutShown);
         QCOMPARE(steps[0].lastWindowClosed, 0);
-        // Explanations closed as well: the About window alone keeps the run going.
-        QVERIFY(!steps[1].helpShown && steps[1].aboutShown);
+        // One closed as well: the other alone keeps the run going.
+        QCOMPARE(steps[1].helpShown, !aboutLast);
+        QCOMPARE(steps[1].aboutShown, aboutLast);
         QCOMPARE(steps[1].lastWindowClosed, 0);
-        // About closed last: that ended the run.
+        // The last one closed: that ended the run.
         QCOMPARE(lastClosed.count(), 1);
         test::flushDeletes();
         QVERIFY(help.isNull() && about.isNull());

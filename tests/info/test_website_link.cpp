@@ -1,6 +1,7 @@
 // The website address and the link's caption made from it, and the launcher that hands
 // web addresses, and nothing else, to the desktop.
 #include <QDesktopServices>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 
@@ -18,6 +19,17 @@ constexpr std::string_view view(const auto& caption) {
 }
 static_assert(view(linkCaption("https://luventa.example.org")) == R"(https:\\luventa.example.org)");
 static_assert(view(linkCaption("http://a.example")) == R"(http:\\a.example)");
+
+// Every scheme under which a launcher, right or wrong, could hand `file` to the desktop:
+// as written, trimmed, or guessed from user input.
+QStringList schemesFor(const QString& file) {
+    QStringList schemes;
+    for (const QUrl& url :
+         {QUrl(file), QUrl(file.trimmed()), QUrl::fromUserInput(file), QUrl(file.toLower())})
+        if (!schemes.contains(url.scheme()))
+            schemes << url.scheme();
+    return schemes;
+}
 } // namespace
 
 class TestWebsiteLink : public QObject {
@@ -54,7 +66,9 @@ private slots:
         QCOMPARE(caption.size(), address.size());
         QVERIFY(!caption.contains(u'/'));
         QCOMPARE(caption.count(u'\\'), 2);
-        QCOMPARE(caption, QString(address).replace(QStringLiteral("//"), QStringLiteral("\\\\")));
+        // The scheme, its colon, two backslashes and the host, as the address's parts give them.
+        const QUrl url(address);
+        QCOMPARE(caption, url.scheme() + QStringLiteral(":\\\\") + url.host());
     }
 
     void launcher_data() {
@@ -89,11 +103,48 @@ private slots:
                                             << R"(https:\\luventa.example.org)" << false;
         QTest::newRow("empty") << "Open"
                                << "" << false;
+        // Near misses of a web address.
+        QTest::newRow("http in capitals") << "Open"
+                                          << "HTTP://luventa.example.org" << true;
+        QTest::newRow("httpx") << "Open"
+                               << "httpx://luventa.example.org" << false;
+        QTest::newRow("https-x") << "Open"
+                                 << "https-x://luventa.example.org" << false;
+        QTest::newRow("https with a sign") << "Open"
+                                           << "http+s://luventa.example.org" << false;
+        QTest::newRow("a sign inside") << "Open"
+                                       << "ht+tp://luventa.example.org" << false;
+        QTest::newRow("a blank inside") << "Open"
+                                        << "ht tp://luventa.example.org" << false;
+        QTest::newRow("leading blank") << "Open"
+                                       << " https://luventa.example.org" << false;
+        QTest::newRow("trailing blank") << "Open"
+                                        << "https://luventa.example.org " << false;
+        QTest::newRow("blank in the host") << "Open"
+                                           << "https://luventa example.org" << false;
+        QTest::newRow("http: and no host") << "Open"
+                                           << "http:" << false;
+        QTest::newRow("http: and a path") << "Open"
+                                          << "http:luventa.example.org" << false;
+        QTest::newRow("three slashes") << "Open"
+                                       << "https:///luventa.example.org" << false;
+        QTest::newRow("file: and a path") << "Open"
+                                          << "file:luventa.example.org" << false;
+        QTest::newRow("script in capitals") << "Open"
+                                            << "JAVASCRIPT:alert(1)" << false;
     }
     void launcher() {
         QFETCH(QString, verb);
         QFETCH(QString, file);
         QFETCH(bool, opened);
+        // A launcher that lets this through must reach the catcher, never the desktop.
+        const QStringList schemes = schemesFor(file);
+        for (const QString& scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &catcher_, "open");
+        auto unset = qScopeGuard([&schemes] {
+            for (const QString& scheme : schemes)
+                QDesktopServices::unsetUrlHandler(scheme);
+        });
         QWidget owner;
         shellExecute(&owner, verb, file, QString(), QString(), 1);
         shellExecute(nullptr, verb, file, QString(), QString(), 1);

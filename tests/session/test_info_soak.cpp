@@ -64,7 +64,7 @@ template <typename Window> QString openAndClose(const std::function<void()>& sho
         QTest::mouseClick(window->cmdOK, Qt::LeftButton);
     else
         window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::flushDeletes();
     if (window)
         return QStringLiteral("round %1: the window outlived its closing").arg(round);
     return {};
