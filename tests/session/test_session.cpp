@@ -1,11 +1,11 @@
 // A long random session through the real widgets: clicks anywhere on the open windows, keys
-// to the active window, menu choices, information windows opened and closed, the main window
-// closed last. A model works out what each event must do from the event alone: where a click
-// lands by the designed places and stacking, which control a key reaches by the order of tabs
-// and the focus, which windows are open and which is active. After every step the windows,
-// the focus and the board must show what the model says.
-// The seed is fixed, so a failure repeats; LUVENTA_SEED=<n> runs another session and
-// LUVENTA_EVENTS=<n> sets its length (100000 by default).
+// to the active window, menu choices, information windows opened and closed, now and then the
+// main window closed and a new one opened, and at the end the main window closed last. A model
+// works out what each event must do from the event alone: where a click lands by the designed
+// places and stacking, which control a key reaches by the order of tabs and the focus, which
+// windows are open and which is active. After every step the windows, the focus and the board must
+// show what the model says. The seed is fixed, so a failure repeats; LUVENTA_SEED=<n> runs another
+// session and LUVENTA_EVENTS=<n> sets its length (100000 by default).
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -35,6 +35,9 @@ using namespace luventa::test;
 namespace {
 
 constexpr quint32 kDefaultSeed = 20261227;
+// A main window lasts this many events, so that the first display and the start hint, which
+// the first Reset all hides for good, come back many times in a session.
+constexpr int kMainWindowLife = 2000;
 
 quint32 sessionSeed() {
     bool ok = false;
@@ -70,6 +73,7 @@ const QRect kFrame1 = twipsRect(9600, 480, 1935, 1935);
 const QRect kSetButton = twipsRect(9600, 6840, 1935, 375);
 const QRect kResetButton = twipsRect(9600, 6360, 1935, 375);
 const QRect kStartHint = twipsRect(9600, 4950, 1920, 1425);
+const QRect kStartHintSeam = twipsRect(9600, 6360, 1920, 15); // its bottom row, under cmdReset
 const QRect kSumLabel = twipsRect(7650, 6480, 1455, 615);
 const QRect kBoard = twipsRect(0, 0, 11865, 7560);
 const QRect kHelpOk = twipsRect(6240, 3960, 1215, 375);
@@ -136,19 +140,6 @@ struct BoardModel {
 // The program's top-level windows.
 enum class Win { Main, Help, About, None };
 
-namespace {
-
-const char* winName(Win w) {
-    static const char* const names[] = {"frmMain", "frmHelp", "frmAbout", "no window"};
-    return names[static_cast<int>(w)];
-}
-
-QString nameOf(const QWidget* widget) {
-    return widget ? widget->objectName() : QStringLiteral("nothing");
-}
-
-} // namespace
-
 // The main window's tab stops in the order of tabs: txtD7 to txtD0, cmdReset, cmdSet,
 // picColor, and the start hint while it shows.
 enum class Stop { D7, D6, D5, D4, D3, D2, D1, D0, Reset, Set, Colour, Hint };
@@ -157,6 +148,26 @@ constexpr int kStops = 12;
 constexpr Stop bitBox(int n) {
     return static_cast<Stop>(kLineCount - 1 - n);
 }
+
+namespace {
+
+const char* winName(Win w) {
+    static const char* const names[] = {"frmMain", "frmHelp", "frmAbout", "no window"};
+    return names[static_cast<int>(w)];
+}
+
+QString stopName(Stop stop) {
+    static const char* const others[] = {"cmdReset", "cmdSet", "picColor", "imgStartHelp"};
+    const int i = static_cast<int>(stop);
+    return i < kLineCount ? QStringLiteral("txtD%1").arg(kLineCount - 1 - i)
+                          : QLatin1String(others[i - kLineCount]);
+}
+
+QString nameOf(const QWidget* widget) {
+    return widget ? widget->objectName() : QStringLiteral("nothing");
+}
+
+} // namespace
 
 // Which windows are open, which one is active and where the main window's focus is, worked
 // out from the user's acts alone.
@@ -189,13 +200,13 @@ struct DeskModel {
         if (active == w)
             active = Win::None;
     }
-    // Tab and Shift+Tab; the hidden start hint is no stop.
-    void tab(bool forward, bool hintShown) {
+    // Where Tab or Shift+Tab moves the main window's focus; the hidden start hint is no stop.
+    Stop nextStop(bool forward, bool hintShown) const {
         int stop = static_cast<int>(mainFocus);
         do
             stop = (stop + (forward ? 1 : kStops - 1)) % kStops;
         while (static_cast<Stop>(stop) == Stop::Hint && !hintShown);
-        mainFocus = static_cast<Stop>(stop);
+        return static_cast<Stop>(stop);
     }
 };
 
@@ -210,7 +221,7 @@ public:
     void run();
 
 private:
-    enum class Act { Click, DoubleClick, Key, Menu, CloseInfo, Activate };
+    enum class Act { Click, DoubleClick, Key, Menu, CloseInfo, Activate, NewMain };
     // What an event reaches, by the model.
     enum class Effect { Nothing, Focus, SetAll, ResetAll, Switch, Show, Close, Link };
     struct Hit {
@@ -242,6 +253,7 @@ private:
     void apply(const Hit& hit);
     void clickOn(Win w, QPoint point, bool twice, Step& step);
     void pressKey(Step& step);
+    bool openMain();
     void runStep(Step& step);
     QWidget* stopWidget(Stop stop) const;
     QString checkWindows() const;
@@ -337,11 +349,11 @@ Session::Hit Session::hitOnMain(QPoint point) const {
     if (aboutCommand_.contains(point))
         return {.effect = Effect::Show, .window = Win::About, .name = "mnuAbout"};
     const QPoint p = point - boardOrigin_;
-    auto focus = [](Stop stop, const QString& name) {
-        return Hit{.effect = Effect::Focus, .stop = stop, .name = name};
+    auto focus = [](Stop stop) {
+        return Hit{.effect = Effect::Focus, .stop = stop, .name = stopName(stop)};
     };
     if (kColourBox.contains(p))
-        return focus(Stop::Colour, "picColor");
+        return focus(Stop::Colour);
     if (kFrame1.contains(p))
         return {.name = "Frame1"};
     if (kSetButton.contains(p))
@@ -350,9 +362,9 @@ Session::Hit Session::hitOnMain(QPoint point) const {
         return {.effect = Effect::ResetAll, .name = "cmdReset"};
     for (int n = 0; n < kLineCount; ++n) // each bit box in front of the one above it
         if (bitBoxPlace(n).contains(p))
-            return focus(bitBox(n), QStringLiteral("txtD%1").arg(n));
+            return focus(bitBox(n));
     if (kStartHint.contains(p) && !model_.hintHidden)
-        return focus(Stop::Hint, "imgStartHelp");
+        return focus(Stop::Hint);
     for (int n = 0; n < kLineCount; ++n)
         if (switchPlace(n).contains(p))
             return {.effect = Effect::Switch, .line = n, .name = QStringLiteral("imgI%1").arg(n)};
@@ -386,8 +398,10 @@ Session::Hit Session::keyHit(int key, Qt::KeyboardModifiers modifiers) const {
             return {.effect = Effect::SetAll, .name = "cmdSet"};
         if (enter || (space && focus == Stop::Reset))
             return {.effect = Effect::ResetAll, .name = "cmdReset"};
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-            return {.effect = Effect::Focus, .name = "the next tab stop"};
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            const Stop next = desk_.nextStop(key == Qt::Key_Tab, !model_.hintHidden);
+            return {.effect = Effect::Focus, .stop = next, .name = stopName(next)};
+        }
         if (modifiers == Qt::AltModifier && key == 0x41F) // Alt+П: "&Пояснения..."
             return {.effect = Effect::Show, .window = Win::Help, .name = "mnuHelp"};
         if (modifiers == Qt::AltModifier && key == 0x41E) // Alt+О: "&О программе..."
@@ -492,13 +506,8 @@ void Session::pressKey(Step& step) {
     QWindow* target = widgetOf(desk_.active)->windowHandle();
 
     const Hit hit = keyHit(chosen->key, chosen->modifiers);
-    if (hit.effect == Effect::Focus) {
-        desk_.tab(chosen->key == Qt::Key_Tab, !model_.hintHidden);
-        step.meant = QStringLiteral("the focus to stop %1").arg(static_cast<int>(desk_.mainFocus));
-    } else {
-        step.meant = hit.name;
-        apply(hit);
-    }
+    step.meant = hit.name;
+    apply(hit);
 
     const auto key = static_cast<Qt::Key>(chosen->key);
     if (key >= 0x400 && key <= 0x4FF) // Cyrillic: the key's own letter as its text
@@ -508,9 +517,33 @@ void Session::pressKey(Step& step) {
         QTest::keyClick(target, key, chosen->modifiers);
 }
 
+// A new main window, at its first display: every line at 0, the start hint showing, and
+// the window active with the focus on picColor.
+bool Session::openMain() {
+    main_ = new frmMain;
+    main_->setAttribute(Qt::WA_DeleteOnClose);
+    main_->show();
+    model_ = BoardModel{.links = model_.links};
+    desk_.active = desk_.lastActive = Win::Main;
+    desk_.mainFocus = Stop::Colour;
+    return QTest::qWaitForWindowActive(main_);
+}
+
 void Session::runStep(Step& step) {
     const quint32 roll = rng_.bounded(100u);
-    if (roll < 50) {
+    if (step.number % kMainWindowLife == 0) {
+        // The user closes the main window and starts the program's board again; open
+        // information windows stay open.
+        step.act = Act::NewMain;
+        step.window = Win::Main;
+        main_->close();
+        flushDeletes();
+        if (main_) {
+            main_ = nullptr; // reported as the main window lost
+            return;
+        }
+        step.meant = openMain() ? QStringLiteral("shown and active") : QStringLiteral("not active");
+    } else if (roll < 50) {
         step.act = Act::Click;
         const Win w = pickWindow();
         clickOn(w, pickPoint(w), false, step);
@@ -551,19 +584,7 @@ void Session::runStep(Step& step) {
 }
 
 QWidget* Session::stopWidget(Stop stop) const {
-    const frmMain& w = *main_;
-    switch (stop) {
-    case Stop::Reset:
-        return w.cmdReset;
-    case Stop::Set:
-        return w.cmdSet;
-    case Stop::Colour:
-        return w.picColor;
-    case Stop::Hint:
-        return w.imgStartHelp;
-    default:
-        return w.txtD[static_cast<std::size_t>(kLineCount - 1 - static_cast<int>(stop))];
-    }
+    return main_->findChild<QWidget*>(stopName(stop));
 }
 
 QString Session::checkWindows() const {
@@ -677,7 +698,8 @@ QString Session::checkBoard() const {
 }
 
 QString Session::describe(const Step& step) const {
-    static const char* const acts[] = {"click", "double click", "key", "menu", "close", "activate"};
+    static const char* const acts[] = {"click",    "double click",   "key", "menu", "close",
+                                       "activate", "new main window"};
     QString text = QStringLiteral("#%1 %2 on %3")
                        .arg(step.number)
                        .arg(QLatin1String(acts[static_cast<int>(step.act)]),
@@ -700,10 +722,7 @@ void Session::run() {
     qInfo("seed %u, %d events (replay with LUVENTA_SEED=%u)", seed_, events, seed_);
     rng_.seed(seed_);
 
-    main_ = new frmMain;
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    QVERIFY(QTest::qWaitForWindowActive(main_));
+    QVERIFY(openMain());
     QCOMPARE(QApplication::focusWidget(), main_->picColor);
 
     const QMenuBar* menu = main_->menuBar();
@@ -733,7 +752,9 @@ void Session::run() {
     for (int i = 0; i < 3; ++i) // the buttons and the colour box often
         for (const QRect& control : {kSetButton, kResetButton, kColourBox})
             mainTargets_.push_back(onMain(control));
-    mainTargets_.push_back(onMain(kStartHint));
+    for (int i = 0; i < 3; ++i)
+        for (const QRect& hint : {kStartHint, kStartHintSeam})
+            mainTargets_.push_back(onMain(hint));
     mainTargets_.push_back(onMain(kFrame1));
     mainTargets_.push_back(onMain(kBoard));
     mainTargets_.push_back(helpCommand_);
@@ -742,7 +763,7 @@ void Session::run() {
     QElapsedTimer clock;
     clock.start();
     int toggles = 0;
-    std::array<int, 6> acts{};
+    std::array<int, 7> acts{};
     for (int number = 1; number <= events; ++number) {
         Step& step = recent_[static_cast<std::size_t>(number) % recent_.size()];
         step = Step{};
@@ -751,10 +772,11 @@ void Session::run() {
         const int buttonsBefore = setAlls_ + resetAlls_;
 
         runStep(step);
-        QVERIFY2(main_, "the main window closed during the session");
+        QVERIFY2(main_, "the main window closed during the session, or stayed open when closed");
 
-        toggles += model_.settled != before.settled || model_.toggled != before.toggled ||
-                   model_.on != before.on || setAlls_ + resetAlls_ != buttonsBefore;
+        toggles += step.act != Act::NewMain &&
+                   (model_.toggled != before.toggled || model_.on != before.on ||
+                    setAlls_ + resetAlls_ != buttonsBefore);
         ++acts[static_cast<std::size_t>(step.act)];
         QString fault = checkWindows();
         if (fault.isEmpty())
@@ -783,10 +805,10 @@ void Session::run() {
         }
     }
     qInfo("%d events in %lld ms: %d clicks, %d double clicks, %d keys, %d menu choices, "
-          "%d closings, %d activations; %d steps toggled (%d Set all, %d Reset all); "
-          "%d website requests",
-          events, clock.elapsed(), acts[0], acts[1], acts[2], acts[3], acts[4], acts[5], toggles,
-          setAlls_, resetAlls_, links_.opened);
+          "%d closings, %d activations, %d new main windows; %d steps toggled (%d Set all, "
+          "%d Reset all); %d website requests",
+          events, clock.elapsed(), acts[0], acts[1], acts[2], acts[3], acts[4], acts[5], acts[6],
+          toggles, setAlls_, resetAlls_, links_.opened);
 
     // The information windows close first, the main window last; nothing stays behind.
     for (QWidget* window : windowsOf<frmHelp>())
