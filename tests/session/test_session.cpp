@@ -572,7 +572,10 @@ void Session::runStep(Step& step) {
         step.window = pickWindow();
         activate(step.window);
     }
-    QCoreApplication::processEvents(); // what the window system queued
+    // Before the next input arrives the event loop delivers what the window system queued
+    // (QTest's own calls have done so already).
+    if (step.act == Act::CloseInfo)
+        QCoreApplication::processEvents();
     // Without a window manager nothing becomes active when the active window closes, where
     // a desktop would activate another: the session does that itself, so that the model
     // never has to guess what the platform chose.
