@@ -337,7 +337,8 @@ QPoint Session::pickPoint(Win w) {
 
 void Session::activate(Win w) {
     desk_.activate(w);
-    widgetOf(w)->activateWindow();
+    if (QWidget* window = widgetOf(w)) // none: the check after the step reports it
+        window->activateWindow();
     QCoreApplication::processEvents(); // the activation arrives through the window system
 }
 
