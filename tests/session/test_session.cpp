@@ -592,30 +592,34 @@ QWidget* Session::stopWidget(Stop stop) const {
 }
 
 QString Session::checkWindows() const {
-    const qsizetype helps = windowsOf<frmHelp>(Which::Existing).size();
-    const qsizetype abouts = windowsOf<frmAbout>(Which::Existing).size();
-    if (helps > 1 || abouts > 1)
+    const QList<frmHelp*> helps = windowsOf<frmHelp>(Which::Existing);
+    const QList<frmAbout*> abouts = windowsOf<frmAbout>(Which::Existing);
+    if (helps.size() > 1 || abouts.size() > 1)
         return QStringLiteral("more than one information window of a kind: %1 frmHelp, %2 frmAbout")
-            .arg(helps)
-            .arg(abouts);
+            .arg(helps.size())
+            .arg(abouts.size());
     // A menu choice, by mouse or access key, leaves its window open, whether it was open
     // before or not; its button, Enter, Esc on the About window and the close box close it.
-    for (const Win w : {Win::Help, Win::About})
-        if ((widgetOf(w) != nullptr) != desk_.isOpen(w))
-            return QStringLiteral("%1 is %2").arg(winName(w), desk_.isOpen(w) ? "closed" : "open");
+    frmHelp* help = helps.isEmpty() || !helps[0]->isVisible() ? nullptr : helps[0];
+    frmAbout* about = abouts.isEmpty() || !abouts[0]->isVisible() ? nullptr : abouts[0];
+    if ((help != nullptr) != desk_.helpOpen || (about != nullptr) != desk_.aboutOpen) {
+        const Win w = (help != nullptr) != desk_.helpOpen ? Win::Help : Win::About;
+        return QStringLiteral("%1 is %2").arg(winName(w), desk_.isOpen(w) ? "closed" : "open");
+    }
 
+    QWidget* expected = desk_.active == Win::Help    ? static_cast<QWidget*>(help)
+                        : desk_.active == Win::About ? static_cast<QWidget*>(about)
+                                                     : static_cast<QWidget*>(main_);
     QWidget* active = QApplication::activeWindow();
-    if (active != widgetOf(desk_.active))
+    if (active != expected)
         return QStringLiteral("the active window is %1, expected %2")
             .arg(active ? active->objectName() : QStringLiteral("none"), winName(desk_.active));
     // The focus: on the main window where the clicks, the keys and the toggles have put it,
     // on picColor after a turn back from an information window; on "OK" elsewhere.
     QWidget* mainFocus = stopWidget(desk_.mainFocus);
-    QWidget* focus = mainFocus;
-    if (auto* help = qobject_cast<frmHelp*>(widgetOf(desk_.active)))
-        focus = help->cmdOK;
-    else if (auto* about = qobject_cast<frmAbout*>(widgetOf(desk_.active)))
-        focus = about->cmdOK;
+    QWidget* focus = desk_.active == Win::Help    ? help->cmdOK
+                     : desk_.active == Win::About ? about->cmdOK
+                                                  : mainFocus;
     if (QApplication::focusWidget() != focus)
         return QStringLiteral("the focus is on %1, expected %2")
             .arg(nameOf(QApplication::focusWidget()), nameOf(focus));
