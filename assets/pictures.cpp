@@ -3,6 +3,7 @@
 // loaded at its first use and kept for the whole run.
 #include "pictures.h"
 
+#include <QImageReader>
 #include <QPixmap>
 
 #include <array>
@@ -11,9 +12,13 @@ namespace luventa::assets {
 
 namespace {
 
-// Resource pictures come back in a fixed format, whatever the PNG encoder chose.
+// Resource pictures come back in a fixed format, whatever the PNG encoder chose. Without
+// format detection Qt takes its built-in PNG reader straight away; left to detect, it
+// first loads every image format plugin to ask whether it reads PNG files too.
 QImage resourcePicture(const char* name, QImage::Format format) {
-    const QImage image(QStringLiteral(":/luventa/pictures/") + QLatin1String(name));
+    QImageReader reader(QStringLiteral(":/luventa/pictures/") + QLatin1String(name), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     Q_ASSERT_X(!image.isNull(), "resourcePicture", name);
     return image.convertToFormat(format);
 }
