@@ -6,9 +6,11 @@
 
 #include "dialog_font.h"
 #include "main_window.h"
+#include "program_style.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new luventa::ProgramStyle);
     // Lets Wayland shells and taskbars match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.luventa.Luventa"));
     luventa::installDialogFont();
