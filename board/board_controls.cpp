@@ -91,7 +91,13 @@ QString SymbolLabel::shownText() const {
 
 void SymbolLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintLabel(painter, rect(), font(), shownText(), colour_, colours::kWhite);
+    const QString shown = shownText();
+    // A blank draws nothing and needs no font: the large face loads when a visible
+    // character first shows (the program starts with a blank).
+    if (shown.trimmed().isEmpty())
+        painter.fillRect(rect(), toQColor(colours::kWhite));
+    else
+        paintLabel(painter, rect(), font(), shown, colour_, colours::kWhite);
 }
 
 } // namespace luventa
