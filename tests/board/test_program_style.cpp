@@ -16,12 +16,16 @@ private slots:
 
     void extensionArrowShowsTheBaseStylesPicture_data() {
         QTest::addColumn<int>("size");
-        QTest::newRow("8 px") << 8;
-        QTest::newRow("16 px") << 16;
-        QTest::newRow("32 px") << 32;
+        QTest::addColumn<qreal>("ratio"); // device pixels per pixel
+        QTest::newRow("8 px") << 8 << 1.0;
+        QTest::newRow("16 px") << 16 << 1.0;
+        QTest::newRow("32 px") << 32 << 1.0;
+        QTest::newRow("8 px at 2") << 8 << 2.0;
+        QTest::newRow("16 px at 1.25") << 16 << 1.25;
     }
     void extensionArrowShowsTheBaseStylesPicture() {
         QFETCH(int, size);
+        QFETCH(qreal, ratio);
         // A menu bar too narrow for its items shows the arrow.
         QMainWindow window;
         for (int i = 0; i < 8; ++i)
@@ -38,9 +42,12 @@ private slots:
         QVERIFY(style);
         const QIcon expected =
             style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-        QVERIFY(!arrow->icon().isNull());
-        QCOMPARE(arrow->icon().availableSizes(), expected.availableSizes());
-        QCOMPARE(arrow->icon().pixmap(size).toImage(), expected.pixmap(size).toImage());
+        const QIcon shown = arrow->icon();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.availableSizes(), expected.availableSizes());
+        QCOMPARE(shown.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
+        QCOMPARE(shown.pixmap(QSize(size, size), ratio).toImage(),
+                 expected.pixmap(QSize(size, size), ratio).toImage());
     }
 };
 
