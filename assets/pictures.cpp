@@ -20,14 +20,16 @@ QImage resourcePicture(const char* name, QImage::Format format) {
     const QByteArray data =
         QResource(QStringLiteral(":/luventa/pictures/%1.pixels").arg(QLatin1String(name)))
             .uncompressedData();
-    Q_ASSERT_X(data.size() >= 8, "resourcePicture", name);
-    const auto width = static_cast<int>(qFromLittleEndian<quint32>(data.constData()));
-    const auto height = static_cast<int>(qFromLittleEndian<quint32>(data.constData() + 4));
-    Q_ASSERT_X(data.size() == 8 + qsizetype{4} * width * height, "resourcePicture", name);
+    const int width = data.size() >= 8 ? qFromLittleEndian<qint32>(data.constData()) : 0;
+    const int height = data.size() >= 8 ? qFromLittleEndian<qint32>(data.constData() + 4) : 0;
+    const qsizetype rowBytes = qsizetype{4} * width;
+    if (width <= 0 || height <= 0 || data.size() != 8 + rowBytes * height) {
+        Q_ASSERT_X(false, "resourcePicture", name);
+        return {};
+    }
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
-        qFromLittleEndian<quint32>(data.constData() + 8 + qsizetype{4} * y * width, width,
-                                   image.scanLine(y));
+        qFromLittleEndian<quint32>(data.constData() + 8 + rowBytes * y, width, image.scanLine(y));
     return image.convertToFormat(format);
 }
 

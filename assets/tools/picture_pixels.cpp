@@ -20,12 +20,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s: no PNG picture\n", argv[1]);
         return 1;
     }
-    QByteArray data(static_cast<qsizetype>(8 + 4 * image.width() * image.height()), '\0');
+    const qsizetype rowBytes = qsizetype{4} * image.width();
+    QByteArray data(8 + rowBytes * image.height(), '\0');
     qToLittleEndian<quint32>(static_cast<quint32>(image.width()), data.data());
     qToLittleEndian<quint32>(static_cast<quint32>(image.height()), data.data() + 4);
     for (int y = 0; y < image.height(); ++y)
         qToLittleEndian<quint32>(image.constScanLine(y), image.width(),
-                                 data.data() + 8 + 4 * y * image.width());
+                                 data.data() + 8 + rowBytes * y);
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size()) {
         std::fprintf(stderr, "%s: cannot write\n", argv[2]);
