@@ -65,6 +65,8 @@ private:
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                  const QWidget* widget) const {
+    // Every menu bar asks for the arrow when it is built. Its pictures are PNG files that
+    // Qt reads with format detection, which first loads every image format plugin.
     if (icon == SP_ToolBarHorizontalExtensionButton && !option)
         return QIcon(new DeferredIconEngine(baseStyle(), icon, widget));
     return QProxyStyle::standardIcon(icon, option, widget);

@@ -1,7 +1,5 @@
 // The program's style: the desktop's own, except that the menu bar's extension arrow is
-// made only when something draws it. The arrow's pictures are PNG files that Qt reads with
-// format detection, which loads every image format plugin; a window as wide as its menu
-// never shows the arrow, so starting the program needs no plugin.
+// made only when something draws it, which a window as wide as its menu never does.
 #pragma once
 
 #include <QProxyStyle>
