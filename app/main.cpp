@@ -6,12 +6,14 @@
 
 #include "dialog_font.h"
 #include "main_window.h"
+#include "program_style.h"
 
 int main(int argc, char* argv[]) {
     // The menu bar belongs to the main window, right above the board; a desktop's global
     // menu would take it out of the window. Read when a menu bar is made.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(new luventa::ProgramStyle);
     // Lets Wayland shells and taskbars match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.luventa.Luventa"));
     luventa::installDialogFont();

@@ -1,9 +1,11 @@
-// The pictures come from PNG files built into the program as Qt resources (painted by
-// tools/make_pictures); the About window's hand cursor is its pixel table below. Each is
-// loaded at its first use and kept for the whole run.
+// The pictures come from PNG files painted by tools/make_pictures, built into the program
+// as Qt resources in raw pixels (tools/picture_pixels); the About window's hand cursor is
+// its pixel table below. Each is loaded at its first use and kept for the whole run.
 #include "pictures.h"
 
 #include <QPixmap>
+#include <QResource>
+#include <QtEndian>
 
 #include <array>
 
@@ -11,10 +13,23 @@ namespace luventa::assets {
 
 namespace {
 
-// Resource pictures come back in a fixed format, whatever the PNG encoder chose.
+// Resource pictures come back in a fixed format. Their resources hold the width and the
+// height, then ARGB32 pixels row by row, all 32-bit little-endian numbers: no image
+// reader, which at start would cost more than all the rest of the pictures.
 QImage resourcePicture(const char* name, QImage::Format format) {
-    const QImage image(QStringLiteral(":/luventa/pictures/") + QLatin1String(name));
-    Q_ASSERT_X(!image.isNull(), "resourcePicture", name);
+    const QByteArray data =
+        QResource(QStringLiteral(":/luventa/pictures/%1.pixels").arg(QLatin1String(name)))
+            .uncompressedData();
+    const int width = data.size() >= 8 ? qFromLittleEndian<qint32>(data.constData()) : 0;
+    const int height = data.size() >= 8 ? qFromLittleEndian<qint32>(data.constData() + 4) : 0;
+    const qsizetype rowBytes = qsizetype{4} * width;
+    if (width <= 0 || height <= 0 || data.size() != 8 + rowBytes * height) {
+        Q_ASSERT_X(false, "resourcePicture", name);
+        return {};
+    }
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        qFromLittleEndian<quint32>(data.constData() + 8 + rowBytes * y, width, image.scanLine(y));
     return image.convertToFormat(format);
 }
 
@@ -91,36 +106,36 @@ QImage paintLinkCursor() {
 } // namespace
 
 const QImage& openSwitch() {
-    static const QImage image = opaquePicture("open_switch.png");
+    static const QImage image = opaquePicture("open_switch");
     return image;
 }
 const QImage& closedSwitch() {
-    static const QImage image = opaquePicture("closed_switch.png");
+    static const QImage image = opaquePicture("closed_switch");
     return image;
 }
 const QImage& darkLamp() {
-    static const QImage image = opaquePicture("dark_lamp.png");
+    static const QImage image = opaquePicture("dark_lamp");
     return image;
 }
 const QImage& litLamp() {
-    static const QImage image = opaquePicture("lit_lamp.png");
+    static const QImage image = opaquePicture("lit_lamp");
     return image;
 }
 const QImage& hintBubble() {
-    static const QImage image = opaquePicture("hint_bubble.png");
+    static const QImage image = opaquePicture("hint_bubble");
     return image;
 }
 const QImage& explanationsPicture() {
-    static const QImage image = opaquePicture("explanations.png");
+    static const QImage image = opaquePicture("explanations");
     return image;
 }
 const QImage& emblemPicture() {
-    static const QImage image = opaquePicture("emblem.png");
+    static const QImage image = opaquePicture("emblem");
     return image;
 }
 
 const QImage& handPointerImage() {
-    static const QImage image = resourcePicture("hand_pointer.png", QImage::Format_ARGB32);
+    static const QImage image = resourcePicture("hand_pointer", QImage::Format_ARGB32);
     return image;
 }
 const QImage& linkCursorImage() {
@@ -128,8 +143,8 @@ const QImage& linkCursorImage() {
     return image;
 }
 const QImage& windowIconImage(int size) {
-    static const QImage small = opaquePicture("icon_16.png");
-    static const QImage large = opaquePicture("icon_32.png");
+    static const QImage small = opaquePicture("icon_16");
+    static const QImage large = opaquePicture("icon_32");
     return size == 16 ? small : large;
 }
 

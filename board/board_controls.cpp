@@ -86,7 +86,13 @@ QString SymbolLabel::shownText() const {
 
 void SymbolLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintLabel(painter, rect(), font(), shownText(), colours::kButtonText, colours::kWhite);
+    const QString shown = shownText();
+    // A blank draws nothing and needs no font: the large face loads when a visible
+    // character first shows (the program starts with a blank).
+    if (shown.trimmed().isEmpty())
+        painter.fillRect(rect(), toQColor(colours::kWhite));
+    else
+        paintLabel(painter, rect(), font(), shown, colours::kButtonText, colours::kWhite);
 }
 
 } // namespace luventa
