@@ -2,6 +2,7 @@
 // build embeds them. Not part of the program: run by hand after changing a picture, and
 // by the tests, which compare what it paints with the committed files.
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <algorithm>
@@ -620,6 +622,77 @@ QImage emblem() {
     return image;
 }
 
+// ---- Fonts ----------------------------------------------------------------------------
+
+// The text is painted with these files of Liberation 1.07.4, as Debian's fonts-liberation
+// installs them, and with no other font: Liberation 2 (fonts-liberation2, which office
+// suites bring) has other outlines and hints under the same family names.
+const QString kFontFolder = QStringLiteral("/usr/share/fonts/truetype/liberation/");
+struct FontFile {
+    const char* name;
+    const char* sha256;
+};
+const FontFile kFontFiles[] = {
+    {"LiberationSans-Regular.ttf",
+     "f8ace1f892b2bd9dc1792ba7f097fa7588f84fed48321480e04de5390828221f"},
+    {"LiberationSans-Bold.ttf", "361c61b82d575c5c35fd9157fda8b0194bcfcd0d88ea8521a4fb5dd53d33dddc"},
+    {"LiberationSerif-Regular.ttf",
+     "1c9c77c2cd0f3c2d2aeef53ea50a4d5d3d684ac73a431d7c70d7864887d194a3"},
+    {"LiberationSerif-Bold.ttf",
+     "af228b9de767e5162168e433351b3d0e086648219c6c12ed888fba0bda3694d5"},
+};
+
+// Names each font file that is missing or of another release, and the package to install.
+bool fontFilesPresent() {
+    QStringList faults;
+    for (const FontFile& font : kFontFiles) {
+        QFile file(kFontFolder + QLatin1String(font.name));
+        QCryptographicHash sha256(QCryptographicHash::Sha256);
+        if (!file.open(QIODevice::ReadOnly))
+            faults << QStringLiteral("missing: %1").arg(file.fileName());
+        else if (!sha256.addData(&file) || sha256.result().toHex() != font.sha256)
+            faults << QStringLiteral("another release than 1.07.4: %1").arg(file.fileName());
+    }
+    if (faults.isEmpty())
+        return true;
+    std::fprintf(stderr,
+                 "make_pictures: the pictures are painted with the Liberation fonts 1.07.4 of "
+                 "Debian 12's package fonts-liberation (1:1.07.4-11), and these files are not "
+                 "as that package installs them:\n");
+    for (const QString& fault : faults)
+        std::fprintf(stderr, "  %s\n", qPrintable(fault));
+    std::fprintf(stderr, "Install them with: apt-get install fonts-liberation\n");
+    return false;
+}
+
+// A fontconfig configuration that knows those files only and renders them as Debian does
+// by default (grey antialiasing, slight hinting), whatever the user's own settings.
+QByteArray fontConfiguration() {
+    QString accepted;
+    for (const FontFile& font : kFontFiles)
+        accepted += QStringLiteral("<glob>%1%2</glob>").arg(kFontFolder, QLatin1String(font.name));
+    return QString::fromLatin1(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>%1</dir>
+  <selectfont>
+    <rejectfont><glob>*</glob></rejectfont>
+    <acceptfont>%2</acceptfont>
+  </selectfont>
+  <match target="pattern">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="autohint" mode="assign"><bool>false</bool></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
+  </match>
+</fontconfig>
+)")
+        .arg(kFontFolder, accepted)
+        .toUtf8();
+}
+
 // ---- Output ---------------------------------------------------------------------------
 
 bool save(const QImage& image, const QString& path) {
@@ -634,18 +707,32 @@ bool save(const QImage& image, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Text is laid out for the screen's font resolution: fix it, whatever the caller's
-    // desktop or environment, so every run writes the same bytes.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_FONT_DPI", "96");
-    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                                "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI"})
-        qunsetenv(scaling);
-    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_pictures ASSETS_DIR\n");
         return 2;
     }
+    // Text is laid out for the screen's font resolution and hinted unless the screen is
+    // scaled: fix both, whatever the caller's desktop or environment, and take the fonts
+    // from a configuration of our own, so every run paints the same pixels.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    for (const char* name :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+          "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI", "QT_DPI_ADJUSTMENT_POLICY",
+          "QT_QPA_PLATFORMTHEME", "QT_SUBPIXEL_AA_TYPE", "FONTCONFIG_SYSROOT"})
+        qunsetenv(name);
+    if (!fontFilesPresent())
+        return 3;
+    const QTemporaryDir fontDir;
+    QFile fontConfig(fontDir.filePath(QStringLiteral("fonts.conf")));
+    if (!fontDir.isValid() || !fontConfig.open(QIODevice::WriteOnly) ||
+        fontConfig.write(fontConfiguration()) < 0 || !fontConfig.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(fontConfig.fileName()));
+        return 1;
+    }
+    fontConfig.close();
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(fontConfig.fileName()));
+    QGuiApplication app(argc, argv);
     const QDir assets(QString::fromLocal8Bit(argv[1]));
     const QString pictures = assets.filePath(QStringLiteral("pictures/"));
 

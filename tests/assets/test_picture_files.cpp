@@ -1,6 +1,7 @@
 // The committed pictures and icons are exactly what their generator paints: it runs into a
-// scratch folder, and each file there must match the committed one byte for byte.
+// scratch folder, and each file there must show the same pixels as the committed one.
 #include <QDirIterator>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,72 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Every image of a picture or icon file as straight ARGB, whatever the file's colour type,
+// depth or compression; empty where it does not decode.
+QList<QImage> decoded(const QString& path) {
+    QImageReader reader(path);
+    QList<QImage> images;
+    for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            return {};
+        const QImage image = reader.read();
+        if (image.isNull())
+            return {};
+        images << image.convertToFormat(QImage::Format_ARGB32);
+    }
+    return images;
+}
+
+// The first difference of two images of one file, or an empty string.
+QString difference(const QImage& painted, const QImage& committed) {
+    if (painted.size() != committed.size())
+        return QStringLiteral("painted %1 x %2, committed %3 x %4")
+            .arg(painted.width())
+            .arg(painted.height())
+            .arg(committed.width())
+            .arg(committed.height());
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (painted.pixel(x, y) != committed.pixel(x, y) && count++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ, the first at (%2, %3): painted #%4, committed #%5")
+        .arg(count)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(painted.pixel(first), 8, 16, QLatin1Char('0'))
+        .arg(committed.pixel(first), 8, 16, QLatin1Char('0'));
+}
+
+// An ICO file's header and directory, without each image's length and place: those
+// follow the PNG encoder's output for the large images.
+QByteArray icoDirectory(const QByteArray& ico) {
+    QByteArray directory = ico.left(6);
+    const int count = ico.size() >= 6 ? quint8(ico[4]) | quint8(ico[5]) << 8 : 0;
+    for (int i = 0; i < count; ++i)
+        directory += ico.mid(6 + 16 * i, 8);
+    return directory;
+}
+
+// A user's own fontconfig settings on top of the caller's, which the generator must not
+// follow: full hinting and colour fringes in place of Debian's slight hinting and grey
+// antialiasing.
+const char kUserFontSettings[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">%1</include>
+  <match target="pattern">
+    <edit name="hintstyle" mode="assign"><const>hintfull</const></edit>
+    <edit name="rgba" mode="assign"><const>rgb</const></edit>
+  </match>
+</fontconfig>
+)";
+
 } // namespace
 
 class TestPictureFiles : public QObject {
@@ -41,20 +108,33 @@ private slots:
 
 void TestPictureFiles::initTestCase() {
     QVERIFY(painted_.isValid());
-    // Started from a folder of its own and with a desktop's scaling in the environment:
-    // the bytes it writes depend on neither.
+    // Started from a folder of its own and with a desktop's scaling and font settings in
+    // the environment: the pixels it paints depend on none of them.
     const QTemporaryDir elsewhere;
+    QFile fontSettings(elsewhere.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(fontSettings.open(QIODevice::WriteOnly));
+    const QString callersFonts =
+        qEnvironmentVariable("FONTCONFIG_FILE", QStringLiteral("/etc/fonts/fonts.conf"));
+    const QByteArray settings = QString::fromLatin1(kUserFontSettings).arg(callersFonts).toUtf8();
+    QCOMPARE(fontSettings.write(settings), settings.size());
+    fontSettings.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("144"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("1.5"));
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), fontSettings.fileName());
     QProcess generator;
     generator.setWorkingDirectory(elsewhere.path());
     generator.setProcessEnvironment(environment);
-    generator.setProcessChannelMode(QProcess::ForwardedChannels);
+    generator.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     generator.start(QStringLiteral(LUVENTA_MAKE_PICTURES), {painted_.path()});
     QVERIFY2(generator.waitForFinished(-1), qPrintable(generator.errorString()));
+    const QString said = QString::fromLocal8Bit(generator.readAllStandardError()).trimmed();
     QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(generator.exitCode(), 0);
+    QVERIFY2(generator.exitCode() == 0,
+             qPrintable(QStringLiteral("the generator failed (exit code %1): %2")
+                            .arg(generator.exitCode())
+                            .arg(said)));
 }
 
 // One row for each file on either side: whatever the generator writes is committed, and
@@ -75,8 +155,22 @@ void TestPictureFiles::committedAsPainted() {
     const QString committed = kAssets + '/' + file;
     QVERIFY2(QFile::exists(painted), "committed, but the generator does not write it");
     QVERIFY2(QFile::exists(committed), "written by the generator, but not committed");
-    QVERIFY2(contents(painted) == contents(committed),
-             "differs from the generator's output: rebuild the target luventa_pictures");
+    if (file.endsWith(QLatin1String(".ico")))
+        QCOMPARE(icoDirectory(contents(painted)), icoDirectory(contents(committed)));
+    const QList<QImage> paintedImages = decoded(painted);
+    const QList<QImage> committedImages = decoded(committed);
+    QVERIFY2(!paintedImages.isEmpty(), "the generator's file does not decode");
+    QVERIFY2(!committedImages.isEmpty(), "the committed file does not decode");
+    QCOMPARE(paintedImages.size(), committedImages.size());
+    for (qsizetype i = 0; i < paintedImages.size(); ++i) {
+        const QString fault = difference(paintedImages[i], committedImages[i]);
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(QStringLiteral("image %1: %2; after a deliberate change to the "
+                                           "generator, rebuild the target luventa_pictures "
+                                           "and commit its files")
+                                .arg(i)
+                                .arg(fault)));
+    }
 }
 
 QTEST_MAIN(TestPictureFiles)
