@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "board_controls.h"
+#include "design.h"
 #include "dialog_font.h"
+#include "main_design.h"
 #include "main_window.h"
 #include "paint_counter.h"
-#include "pictures.h"
 #include "test_windows.h"
-#include "twips.h"
 
 using namespace luventa;
 
@@ -56,6 +56,11 @@ QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// A reviewed picture file of the source tree, never the program's own copy.
+QImage committedPicture(const QString& stem) {
+    return design::sourcePicture(QStringLiteral("assets/pictures/%1.png").arg(stem));
+}
+
 QImage pictureOf(const frmMain& w, BusDrawing::ImageId id) {
     return rgb(w.drawing->imageBox(id).picture.toImage());
 }
@@ -69,11 +74,8 @@ QColor textColour(const QLineEdit* box) {
 QStringList lineShows(const frmMain& w, size_t n) {
     auto picture = [&w](BusDrawing::ImageId id) {
         const QImage shown = pictureOf(w, id);
-        for (const auto& [name, image] : {std::pair{"open switch", &assets::openSwitch},
-                                          {"closed switch", &assets::closedSwitch},
-                                          {"dark lamp", &assets::darkLamp},
-                                          {"lit lamp", &assets::litLamp}})
-            if (shown == rgb(image()))
+        for (const char* name : {"open switch", "closed switch", "dark lamp", "lit lamp"})
+            if (shown == rgb(committedPicture(QString::fromLatin1(name).replace(' ', '_'))))
                 return QString::fromLatin1(name);
         return QStringLiteral("another picture");
     };
@@ -126,14 +128,11 @@ QStringList afterSetAll(bool hint) {
     return stateOfSum(allLines(true), " 255", QChar(0x44F), 0x9BA3C0, hint);
 }
 
+// The hand as the committed picture draws it, with its hot spot in the middle (16, 16).
 bool isHandPointer(const QCursor& cursor) {
-    const QCursor hand = assets::handPointer();
-    if (cursor.shape() != hand.shape())
-        return false;
-    if (hand.shape() != Qt::BitmapCursor)
-        return true;
-    return cursor.hotSpot() == hand.hotSpot() &&
-           cursor.pixmap().toImage() == hand.pixmap().toImage();
+    return cursor.shape() == Qt::BitmapCursor && cursor.hotSpot() == QPoint(16, 16) &&
+           cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
+               committedPicture(QStringLiteral("hand_pointer"));
 }
 
 // The tooltip that resting the mouse at `pos` (client coordinates) brings up.
@@ -156,6 +155,8 @@ bool hasColourNear(const QImage& image, QPoint p, QColor colour, int radius = 1)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(luventa::design::Board)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -195,15 +196,82 @@ private slots:
         QCOMPARE(w->Frame1->title(), QString("Символ"));
         QCOMPARE(w->cmdSet->text(), QString("Установить все"));
         QCOMPARE(w->cmdReset->text(), QString("Сбросить все"));
+    }
 
-        // On the screen: the colour box in the desktop's window colour, the hint's picture.
-        const QImage screen = screenOf(*w);
-        QCOMPARE(screen.pixelColor(w->picColor->geometry().center()),
-                 QGuiApplication::palette().color(QPalette::Base));
-        // The hint shows its picture, bar the bottom row, which cmdReset covers.
-        const QRect hint = w->imgStartHelp->geometry().adjusted(0, 0, 0, -1);
-        QCOMPARE(screen.copy(hint),
-                 rgb(assets::hintBubble()).copy(0, 0, hint.width(), hint.height()));
+    // The window's icon, at both sizes, is the committed desktop icon.
+    void windowIcon() {
+        auto w = openWindow();
+        QVERIFY(w);
+        for (int size : {16, 32}) {
+            const QImage shown = w->windowIcon().pixmap(size).toImage();
+            const QString file =
+                QStringLiteral("assets/icons/hicolor/%1x%1/apps/org.luventa.Luventa.png").arg(size);
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                     design::sourcePicture(file).convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
+    // The whole window on the screen, menu bar included, against its design, in the
+    // states that show each kind of value: as created, a line at 1 and back at 0, all at
+    // 1, all at 0, and sums that show a control character and a letter.
+    void wholeWindowAsDesigned_data() {
+        using design::Board;
+        using design::Line;
+        QTest::addColumn<QStringList>("actions"); // "Dn" clicks a switch, "set", "reset"
+        QTest::addColumn<Board>("board");
+        // Every line in `all` but those in `some`.
+        auto lines = [](Line all, std::initializer_list<std::pair<int, Line>> some = {}) {
+            std::array<Line, 8> l;
+            l.fill(all);
+            for (auto [n, state] : some)
+                l[static_cast<size_t>(n)] = state;
+            return l;
+        };
+        // A board after the first toggle: the colour box holds sum times 40000.
+        auto board = [](std::array<Line, 8> l, const char* sum, QChar symbol, unsigned colour,
+                        bool hint) {
+            return Board{l, QString::fromUtf8(sum), QString(symbol), false, colour, hint};
+        };
+        const Line one = Line::AtOne, zero = Line::AtZero, untouched = Line::AsCreated;
+        QTest::newRow("as created") << QStringList{} << Board{};
+        QTest::newRow("D3 first toggled")
+            << QStringList{"D3"}
+            << board(lines(untouched, {{3, one}}), " 255", QChar(0x44F), 0x9BA3C0, true);
+        QTest::newRow("D3 back at 0")
+            << QStringList{"D3", "D3"}
+            << board(lines(untouched, {{3, zero}}), " 247", QChar(0x447), 0x96C1C0, true);
+        QTest::newRow("Set all") << QStringList{"set"}
+                                 << board(lines(one), " 255", QChar(0x44F), 0x9BA3C0, true);
+        QTest::newRow("Reset all")
+            << QStringList{"reset"} << board(lines(zero), "     0", QChar(0), 0x000000, false);
+        QTest::newRow("Reset all, then D0: a control character on green")
+            << QStringList{"reset", "D0"}
+            << board(lines(zero, {{0, one}}), "     1", QChar(1), 0x009C40, false);
+        QTest::newRow("Set all, then D7: 127")
+            << QStringList{"set", "D7"}
+            << board(lines(one, {{7, zero}}), " 127", QChar(0x7F), 0x4D83C0, true);
+        QTest::newRow("Reset all, then D0 and D6: the letter A")
+            << QStringList{"reset", "D0", "D6"}
+            << board(lines(zero, {{0, one}, {6, one}}), "   65", QChar('A'), 0x27AC40, false);
+    }
+    void wholeWindowAsDesigned() {
+        QFETCH(QStringList, actions);
+        QFETCH(design::Board, board);
+        auto w = openWindow();
+        QVERIFY(w);
+        for (const QString& action : actions) {
+            if (action == "set")
+                w->cmdSet->click();
+            else if (action == "reset")
+                w->cmdReset->click();
+            else
+                clickSwitch(*w, action.mid(1).toInt());
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), w->picColor);
+        QCoreApplication::processEvents();
+        const QImage shown = w->screen()->grabWindow(w->winId()).toImage();
+        LUVENTA_COMPARE_PICTURE(shown, design::mainWindow(board),
+                                QStringLiteral("main window, ") + QTest::currentDataTag());
     }
 
     void menuCommands() {
@@ -333,24 +401,24 @@ private slots:
         QTest::addColumn<QPoint>("press");
         QTest::addColumn<QPoint>("release");
         QTest::addColumn<int>("button");
-        const QPoint d3 = twipsPoint(1200 + 367, 3360 + 307); // middle of imgI3
-        const QPoint d4 = twipsPoint(1200 + 367, 2640 + 307);
+        const QPoint d3 = design::at(1200 + 367, 3360 + 307); // middle of imgI3
+        const QPoint d4 = design::at(1200 + 367, 2640 + 307);
         QTest::newRow("released on another switch") << d3 << d4 << int(Qt::LeftButton);
         QTest::newRow("pressed on it, released beside")
-            << d3 << twipsPoint(3000, 3500) << int(Qt::LeftButton);
+            << d3 << design::at(3000, 3500) << int(Qt::LeftButton);
         QTest::newRow("pressed beside, released on it")
-            << twipsPoint(3000, 3500) << d3 << int(Qt::LeftButton);
+            << design::at(3000, 3500) << d3 << int(Qt::LeftButton);
         QTest::newRow("right button") << d3 << d3 << int(Qt::RightButton);
         QTest::newRow("on a lamp")
-            << twipsPoint(4920, 3720) << twipsPoint(4920, 3720) << int(Qt::LeftButton);
+            << design::at(4920, 3720) << design::at(4920, 3720) << int(Qt::LeftButton);
         QTest::newRow("on a wire")
-            << twipsPoint(3000, 3720) << twipsPoint(3000, 3720) << int(Qt::LeftButton);
-        QTest::newRow("on a dot") << twipsPoint(587, 3720) << twipsPoint(587, 3720)
+            << design::at(3000, 3720) << design::at(3000, 3720) << int(Qt::LeftButton);
+        QTest::newRow("on a dot") << design::at(587, 3720) << design::at(587, 3720)
                                   << int(Qt::LeftButton);
         QTest::newRow("on a weight label")
-            << twipsPoint(8700, 3600) << twipsPoint(8700, 3600) << int(Qt::LeftButton);
+            << design::at(8700, 3600) << design::at(8700, 3600) << int(Qt::LeftButton);
         QTest::newRow("on the sum")
-            << twipsPoint(8000, 6700) << twipsPoint(8000, 6700) << int(Qt::LeftButton);
+            << design::at(8000, 6700) << design::at(8000, 6700) << int(Qt::LeftButton);
     }
     void clicksThatAreNoSwitchClick() {
         QFETCH(QPoint, press);
@@ -524,19 +592,19 @@ private slots:
     void toolTips_data() {
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("txtD3") << twipsPoint(6720, 3720) << "Бит D3";
-        QTest::newRow("imgD3") << twipsPoint(4920, 3720) << "Бит D3";
-        QTest::newRow("lblD3") << twipsPoint(8760, 3720) << "Вес разряда D3";
-        QTest::newRow("lblD7") << twipsPoint(8300, 700) << "Вес разряда D7";
-        QTest::newRow("imgI3") << twipsPoint(1560, 3660) << "";
-        QTest::newRow("lblSum") << twipsPoint(8300, 6800) << "Закодированное число";
-        QTest::newRow("picColor") << twipsPoint(10500, 3800) << "Цвет, соответствующий числу";
-        QTest::newRow("lblSymbol") << twipsPoint(10500, 1500) << "Символ, соответсвующий числу";
-        QTest::newRow("cmdSet") << twipsPoint(10500, 7020) << "Установить все разряды в 1";
-        QTest::newRow("cmdReset") << twipsPoint(10500, 6540) << "Сбросить все разряды в 0";
-        QTest::newRow("Label1") << twipsPoint(6600, 6900) << "";
-        QTest::newRow("start hint") << twipsPoint(10500, 5400) << "";
-        QTest::newRow("a wire") << twipsPoint(3000, 3720) << "";
+        QTest::newRow("txtD3") << design::at(6720, 3720) << "Бит D3";
+        QTest::newRow("imgD3") << design::at(4920, 3720) << "Бит D3";
+        QTest::newRow("lblD3") << design::at(8760, 3720) << "Вес разряда D3";
+        QTest::newRow("lblD7") << design::at(8300, 700) << "Вес разряда D7";
+        QTest::newRow("imgI3") << design::at(1560, 3660) << "";
+        QTest::newRow("lblSum") << design::at(8300, 6800) << "Закодированное число";
+        QTest::newRow("picColor") << design::at(10500, 3800) << "Цвет, соответствующий числу";
+        QTest::newRow("lblSymbol") << design::at(10500, 1500) << "Символ, соответсвующий числу";
+        QTest::newRow("cmdSet") << design::at(10500, 7020) << "Установить все разряды в 1";
+        QTest::newRow("cmdReset") << design::at(10500, 6540) << "Сбросить все разряды в 0";
+        QTest::newRow("Label1") << design::at(6600, 6900) << "";
+        QTest::newRow("start hint") << design::at(10500, 5400) << "";
+        QTest::newRow("a wire") << design::at(3000, 3720) << "";
     }
     void toolTips() {
         QFETCH(QPoint, at);
@@ -552,19 +620,19 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<bool>("hand");
         for (int n = 0; n < kLineCount; ++n) {
-            const QRect box = twipsRect(1200, 480 + 720 * (7 - n), 735, 615);
+            const QRect box = design::box(1200, 480 + 720 * (7 - n), 735, 615);
             QTest::addRow("imgI%d middle", n) << box.center() << true;
             QTest::addRow("imgI%d top left", n) << box.topLeft() << true;
             QTest::addRow("imgI%d bottom right", n) << box.bottomRight() << true;
         }
-        QTest::newRow("left of imgI3") << twipsPoint(1185, 3600) << false;
-        QTest::newRow("below imgI0") << twipsPoint(1500, 6200) << false;
-        QTest::newRow("lamp") << twipsPoint(4920, 3720) << false;
-        QTest::newRow("weight label") << twipsPoint(8760, 3720) << false;
-        QTest::newRow("bit box") << twipsPoint(6720, 3720) << false;
-        QTest::newRow("colour box") << twipsPoint(10500, 3800) << false;
-        QTest::newRow("Set all") << twipsPoint(10500, 7020) << false;
-        QTest::newRow("blank") << twipsPoint(3000, 7400) << false;
+        QTest::newRow("left of imgI3") << design::at(1185, 3600) << false;
+        QTest::newRow("below imgI0") << design::at(1500, 6200) << false;
+        QTest::newRow("lamp") << design::at(4920, 3720) << false;
+        QTest::newRow("weight label") << design::at(8760, 3720) << false;
+        QTest::newRow("bit box") << design::at(6720, 3720) << false;
+        QTest::newRow("colour box") << design::at(10500, 3800) << false;
+        QTest::newRow("Set all") << design::at(10500, 7020) << false;
+        QTest::newRow("blank") << design::at(3000, 7400) << false;
     }
     void handPointerOverSwitchesOnly() {
         QFETCH(QPoint, at);
@@ -614,69 +682,16 @@ private slots:
         QCOMPARE(inked, visible);
     }
 
-    // Where elements overlap, the one in front shows.
-    void stacking() {
+    // Where windowed controls overlap, the one in front takes the mouse: cmdReset covers
+    // the hint's bottom row, picColor the bottom row of Label2.
+    void stackingForTheMouse() {
         auto w = openWindow();
         QVERIFY(w);
-        const QImage screen = screenOf(*w);
-        const QColor wire = QGuiApplication::palette().color(QPalette::Text);
-        const QRect label = w->drawing->label(w->lblD[7]).rect;
-
-        // The top plus sign, centred at (7800, 1200), shows whole over lblD7's white box.
-        const QPoint plus = twipsPoint(7800, 1200);
-        for (int y = plus.y() - 8; y <= plus.y() + 6; ++y) {
-            QVERIFY(label.contains(plus.x(), y) || y > label.bottom());
-            QCOMPARE(screen.pixelColor(plus.x(), y), wire);
-        }
-        for (int x = plus.x() - 8; x < plus.x() + 8; ++x)
-            QCOMPARE(screen.pixelColor(x, plus.y()), wire);
-
-        // Windowed controls lie in front: picColor's border over Label2's bottom row,
-        // cmdReset over the hint's.
-        const QRect underBox = w->drawing->label(w->Label2).rect & w->picColor->geometry();
-        QVERIFY(!underBox.isEmpty());
-        for (int x = underBox.left(); x <= underBox.right(); ++x)
-            QCOMPARE(screen.pixel(x, underBox.top()),
-                     QGuiApplication::palette().color(QPalette::Shadow).rgb());
         QVERIFY(w->imgStartHelp->geometry().intersects(w->cmdReset->geometry()));
         QCOMPARE(w->drawing->childAt(w->imgStartHelp->geometry().bottomLeft() + QPoint(20, 0)),
                  w->cmdReset);
-
-        // Pictures cover the ends of their wires: each box shows its picture, pixel for
-        // pixel, lit lamp and closed switch included.
-        clickSwitch(*w, 3);
-        QCoreApplication::processEvents();
-        const QImage lit = screenOf(*w);
-        QCOMPARE(lit.copy(w->drawing->imageBox(w->imgD[3]).rect), rgb(assets::litLamp()));
-        QCOMPARE(lit.copy(w->drawing->imageBox(w->imgI[3]).rect), rgb(assets::closedSwitch()));
-        QCOMPARE(lit.copy(w->drawing->imageBox(w->imgD[4]).rect), rgb(assets::darkLamp()));
-        QCOMPARE(lit.copy(w->drawing->imageBox(w->imgI[4]).rect), rgb(assets::openSwitch()));
-    }
-
-    // Each junction dot is the circle inscribed in its 9 x 9 pixel box, as the pixels whose
-    // centres lie inside it, on the buses and wires that run beneath it.
-    void junctionDotsAreRound() {
-        auto w = openWindow();
-        QVERIFY(w);
-        const QImage screen = screenOf(*w);
-        QStringList disc; // row by row, '#' where the dot shows
-        for (int width : {5, 7, 9, 9, 9, 9, 9, 7, 5}) {
-            const QString margin((9 - width) / 2, '.');
-            disc << margin + QString(width, '#') + margin;
-        }
-        for (int k = 1; k < 8; ++k) {
-            for (int left : {520, 5692}) {
-                const QRect box = twipsRect(left, 840 + 720 * k - 70, 135, 135);
-                QStringList rows;
-                for (int y = box.top(); y <= box.bottom(); ++y) {
-                    QString row;
-                    for (int x = box.left(); x <= box.right(); ++x)
-                        row += screen.pixel(x, y) == qRgb(255, 255, 255) ? '.' : '#';
-                    rows << row;
-                }
-                QCOMPARE(rows, disc);
-            }
-        }
+        const QRect label2 = design::box(9750, 2640, 615, 255);
+        QCOMPARE(w->drawing->childAt(label2.bottomLeft() + QPoint(20, 0)), w->picColor);
     }
 
     // The drawing never changes, and its system colours come from the desktop's palette.
@@ -698,15 +713,15 @@ private slots:
         const QImage first = screenOf(*w);
         const QColor wire(0, 110, 0);
 
-        QCOMPARE(first.pixelColor(twipsPoint(9240, 3000)), QColor(150, 80, 20)); // separator
-        QVERIFY(hasColourNear(first, twipsPoint(7260, 3300), QColor(200, 180, 240)));
-        QVERIFY(hasColourNear(first, twipsPoint(7320, 3360), QColor(90, 0, 90)));
-        QVERIFY(hasColourNear(first, twipsPoint(7260, 3420), QColor(0, 90, 160)));
-        QCOMPARE(first.pixelColor(twipsPoint(3000, 840)), wire);              // a branch wire
-        QCOMPARE(first.pixelColor(twipsPoint(600, 4000)), wire);              // supply bus
-        QCOMPARE(first.pixelColor(twipsPoint(5760, 4000)), wire);             // return bus
-        QCOMPARE(first.pixelColor(twipsPoint(240, 6120)), QColor(255, 0, 0)); // + at the battery
-        QCOMPARE(first.pixelColor(twipsPoint(240, 6960)), QColor(0, 0, 255)); // -
+        QCOMPARE(first.pixelColor(design::at(9240, 3000)), QColor(150, 80, 20)); // separator
+        QVERIFY(hasColourNear(first, design::at(7260, 3300), QColor(200, 180, 240)));
+        QVERIFY(hasColourNear(first, design::at(7320, 3360), QColor(90, 0, 90)));
+        QVERIFY(hasColourNear(first, design::at(7260, 3420), QColor(0, 90, 160)));
+        QCOMPARE(first.pixelColor(design::at(3000, 840)), wire);              // a branch wire
+        QCOMPARE(first.pixelColor(design::at(600, 4000)), wire);              // supply bus
+        QCOMPARE(first.pixelColor(design::at(5760, 4000)), wire);             // return bus
+        QCOMPARE(first.pixelColor(design::at(240, 6120)), QColor(255, 0, 0)); // + at the battery
+        QCOMPARE(first.pixelColor(design::at(240, 6960)), QColor(0, 0, 255)); // -
         QCOMPARE(first.pixelColor(w->picColor->geometry().center()), QColor(250, 240, 200));
         bool weightInButtonText = false;
         const QRect weight = w->drawing->label(w->lblD[7]).rect;
@@ -719,7 +734,7 @@ private slots:
         for (int k = 0; k < 8; ++k) {
             const int y = 840 + 720 * k;
             for (int left : {520, 5692}) {
-                const QRect box = twipsRect(left, y - 70, 135, 135);
+                const QRect box = design::box(left, y - 70, 135, 135);
                 // Up and left of the dot's middle, and its left edge: off the bus and the wire.
                 QCOMPARE(first.pixelColor(box.center() - QPoint(2, 2)),
                          k == 0 ? QColor(Qt::white) : QColor(Qt::black));

@@ -4,10 +4,9 @@
 #include <QTest>
 
 #include "board_controls.h"
+#include "design.h"
 #include "dialog_font.h"
 #include "main_window.h"
-#include "pictures.h"
-#include "twips.h"
 
 using namespace luventa;
 
@@ -15,6 +14,11 @@ namespace {
 
 QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A reviewed picture file of the source tree, never the program's own copy.
+QImage committedPicture(const char* stem) {
+    return design::sourcePicture(QStringLiteral("assets/pictures/%1.png").arg(QLatin1String(stem)));
 }
 
 // Every pixel of `picture` as a 2 x 2 block.
@@ -53,25 +57,25 @@ private slots:
 
         // Pictures: each of their pixels is a sharp 2 x 2 block.
         QCOMPARE(screen.copy(doubled(w.drawing->imageBox(w.imgI[3]).rect)),
-                 doubled(assets::closedSwitch()));
+                 doubled(committedPicture("closed_switch")));
         QCOMPARE(screen.copy(doubled(w.drawing->imageBox(w.imgD[3]).rect)),
-                 doubled(assets::litLamp()));
+                 doubled(committedPicture("lit_lamp")));
         QCOMPARE(screen.copy(doubled(w.drawing->imageBox(w.imgI[4]).rect)),
-                 doubled(assets::openSwitch()));
+                 doubled(committedPicture("open_switch")));
         const QRect hint = w.imgStartHelp->geometry().adjusted(0, 0, 0, -1); // above cmdReset
-        QCOMPARE(screen.copy(doubled(hint)),
-                 doubled(assets::hintBubble()).copy(0, 0, hint.width() * 2, hint.height() * 2));
+        QCOMPARE(screen.copy(doubled(hint)), doubled(committedPicture("hint_bubble"))
+                                                 .copy(0, 0, hint.width() * 2, hint.height() * 2));
 
         // A wire 2 pixels wide is 4 device pixels wide.
         const QColor wire = QGuiApplication::palette().color(QPalette::Text);
-        const QPoint onWire = twipsPoint(3000, 3720) * 2;
+        const QPoint onWire = design::at(3000, 3720) * 2;
         int thickness = 0;
         for (int y = onWire.y() - 8; y <= onWire.y() + 8; ++y)
             thickness += screen.pixelColor(onWire.x(), y) == wire;
         QCOMPARE(thickness, 4);
 
         // A junction dot is its round 9 x 9 pixel disc with every pixel a 2 x 2 block.
-        const QRect dot = doubled(twipsRect(520, 3720 - 70, 135, 135));
+        const QRect dot = doubled(design::box(520, 3720 - 70, 135, 135));
         const int widths[] = {5, 7, 9, 9, 9, 9, 9, 7, 5};
         for (int y = 0; y < dot.height(); ++y) {
             const int width = 2 * widths[y / 2];

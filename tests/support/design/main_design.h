@@ -20,7 +20,10 @@ struct Board {
 };
 
 // The whole window, menu bar on top of the 791 x 504 client area, with the focus on the
-// colour box and the window active.
+// colour box and the window active. System colours come from the application's palette.
 QImage mainWindow(const Board& board);
+
+// The client area alone, 791 x 504.
+QImage mainClientArea(const Board& board);
 
 } // namespace luventa::design
