@@ -64,9 +64,6 @@ private slots:
     void noMaskColourInListPictures();
     void bubbleTail();
     void handPointer();
-    void linkCursor();
-    void linkCursorPixels_data();
-    void linkCursorPixels();
     void windowIcon();
     void iconFiles();
     void explanationsLines();
@@ -320,73 +317,6 @@ void TestPictures::handPointer() {
         }
     }
     QVERIFY(opaque > 250);
-}
-
-void TestPictures::linkCursorPixels_data() {
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<QColor>("colour"); // transparent where no colour is given
-    const QColor white(255, 255, 255), lightGrey(192, 192, 192), grey(128, 128, 128);
-    const QColor black(0, 0, 0), darkBlue(0, 0, 128), blue(0, 0, 255);
-    QTest::newRow("fingertip at the hot spot") << QPoint(12, 1) << grey;
-    QTest::newRow("fingertip's right") << QPoint(13, 1) << grey;
-    QTest::newRow("left of the fingertip") << QPoint(11, 1) << QColor();
-    QTest::newRow("above the fingertip") << QPoint(12, 0) << QColor();
-    QTest::newRow("finger's left edge") << QPoint(11, 2) << grey;
-    QTest::newRow("finger") << QPoint(12, 2) << white;
-    QTest::newRow("finger's light edge") << QPoint(13, 2) << lightGrey;
-    QTest::newRow("finger's dark edge") << QPoint(14, 2) << black;
-    QTest::newRow("right of the finger") << QPoint(15, 2) << QColor();
-    QTest::newRow("thumb's tip") << QPoint(5, 10) << grey;
-    QTest::newRow("thumb's dark edge") << QPoint(7, 10) << black;
-    QTest::newRow("between thumb and finger") << QPoint(9, 10) << QColor();
-    QTest::newRow("little finger's edge") << QPoint(23, 10) << black;
-    QTest::newRow("palm") << QPoint(15, 15) << white;
-    QTest::newRow("cuff's top") << QPoint(12, 24) << darkBlue;
-    QTest::newRow("cuff's top edge") << QPoint(14, 24) << black;
-    QTest::newRow("cuff") << QPoint(11, 25) << darkBlue;
-    QTest::newRow("stripe") << QPoint(12, 27) << blue;
-    QTest::newRow("stripe's right") << QPoint(13, 29) << blue;
-    QTest::newRow("cuff's right edge") << QPoint(21, 29) << black;
-    QTest::newRow("below the cuff") << QPoint(12, 30) << QColor();
-    QTest::newRow("bottom right corner") << QPoint(31, 31) << QColor();
-}
-
-// A hand pointing up, its fingertip the hot spot, in six colours on a transparent ground.
-void TestPictures::linkCursor() {
-    const QCursor cursor = assets::linkCursor();
-    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
-    QCOMPARE(cursor.hotSpot(), QPoint(12, 1));
-    const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(image.size(), QSize(32, 32));
-    QCOMPARE(image, assets::linkCursorImage());
-
-    // Opaque only from column 5 to 23 and row 1 to 29, and only in the six colours.
-    const QList<QRgb> colours{qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 128),
-                              qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 0, 255)};
-    QRect opaque;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (qAlpha(c) == 0)
-                continue;
-            const QByteArray where =
-                "(" + QByteArray::number(x) + ", " + QByteArray::number(y) + ")";
-            QVERIFY2(colours.contains(c), where.constData());
-            opaque |= QRect(x, y, 1, 1);
-        }
-    }
-    QCOMPARE(opaque, QRect(QPoint(5, 1), QPoint(23, 29)));
-}
-
-// The pixels that show the hand's shape: fingertip, finger edges, thumb, palm, cuff.
-void TestPictures::linkCursorPixels() {
-    QFETCH(QPoint, pixel);
-    QFETCH(QColor, colour);
-    const QRgb actual = assets::linkCursorImage().pixel(pixel);
-    if (colour.isValid())
-        QCOMPARE(actual, colour.rgb());
-    else
-        QCOMPARE(qAlpha(actual), 0);
 }
 
 void TestPictures::windowIcon() {

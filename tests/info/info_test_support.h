@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -87,6 +90,51 @@ void checkRebuiltAfterClosing(void (*show)(), bool deletedFirst, Check designed)
     QVERIFY(QTest::qWaitForWindowActive(second));
     QCOMPARE(QApplication::focusWidget(), second->cmdOK);
     designed(*second);
+}
+
+// What the screen holds of the window's client area once pending paints are done.
+inline QImage shownOnScreen(const QWidget& window) {
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// Transparent pixels show as magenta, a colour that no icon or cursor of the program uses.
+inline QImage onMagenta(const QImage& image) {
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::magenta);
+    QPainter(&flat).drawImage(0, 0, image);
+    return flat;
+}
+
+// A window's icon at `size` x `size` as the window carries it.
+inline QImage shownIcon(const QWidget& window, int size) {
+    return onMagenta(window.windowIcon().pixmap(QSize(size, size)).toImage());
+}
+
+// What happens between opening a window by its command and looking at it.
+enum class Then { Nothing, Tab, ShownAgain, Inactive };
+
+// Opens the window by its command, then does what `then` says; null where that fails.
+// `other` is the window that becomes active meanwhile, in a corner of the screen where it
+// covers nothing of the window.
+template <typename Window> Window* openThen(void (*show)(), Then then, QWidget& other) {
+    Window* window = openByCommand<Window>(show);
+    if (!window || !QTest::qWaitForWindowActive(window))
+        return nullptr;
+    if (then == Then::ShownAgain || then == Then::Inactive) {
+        const QRect screen = window->screen()->availableGeometry();
+        other.setGeometry(QRect(screen.bottomRight() - QPoint(99, 99), QSize(100, 100)));
+        other.show();
+        other.activateWindow();
+        if (!QTest::qWaitForWindowActive(&other))
+            return nullptr;
+    }
+    if (then == Then::ShownAgain &&
+        (openByCommand<Window>(show) != window || !QTest::qWaitForWindowActive(window)))
+        return nullptr;
+    if (then == Then::Tab)
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    return window;
 }
 
 // Stands in for the desktop's URL handler and records what it is asked to open.

@@ -2,20 +2,20 @@
 // that the menu command shows again, and the link's requests to open the website.
 #include <QDesktopServices>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include "about_window.h"
+#include "design.h"
 #include "dialog_font.h"
+#include "info_design.h"
 #include "info_test_support.h"
-#include "pictures.h"
-#include "website.h"
 
 using namespace luventa;
 
 namespace {
+using test::Then;
 using test::Way;
 enum class Click {
     Once,
@@ -29,7 +29,10 @@ enum class Click {
     OnBackground
 };
 
-const QRect kPlace(156, 129, 410, 316); // 2340, 1935, 6150 x 4740 twips
+const QRect kPlace = design::box(2340, 1935, 6150, 4740);
+
+// The address that the build configured for the link to open.
+const QUrl kAddress(QStringLiteral(LUVENTA_CONFIGURED_WEBSITE));
 
 frmAbout* openAbout() {
     return test::openByCommand<frmAbout>(showAboutWindow);
@@ -37,14 +40,18 @@ frmAbout* openAbout() {
 
 // The address as the link shows it: scheme, colon, two backslashes, host.
 QString websiteCaption() {
-    const QUrl address(QString::fromLatin1(kWebsiteAddress));
-    return address.scheme() + QStringLiteral(":\\\\") + address.host();
+    return kAddress.scheme() + QStringLiteral(":\\\\") + kAddress.host();
 }
 
 QPoint centreIn(const QWidget* child) {
     return child->geometry().center();
 }
 
+// The program's icon file in the source tree, `size` x `size`.
+QImage iconFile(int size) {
+    return design::sourcePicture(
+        QStringLiteral("assets/icons/hicolor/%1x%1/apps/org.luventa.Luventa.png").arg(size));
+}
 } // namespace
 
 class TestAboutWindow : public QObject {
@@ -70,17 +77,16 @@ private slots:
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
-        QVERIFY(!about->windowIcon().isNull());
+        for (const int size : {16, 32})
+            LUVENTA_COMPARE_PICTURE(test::shownIcon(*about, size), iconFile(size),
+                                    QStringLiteral("about-icon-%1").arg(size));
         QCOMPARE(about->parentWidget(), nullptr);
         QCOMPARE(about->geometry(), kPlace);
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QCOMPARE(about->windowType(), Qt::Window);
         // Its frame's boxes are what the window manager is told (the X11 test); keeping the
         // run going is the run's end test.
-        QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
 
-        QCOMPARE(about->cmdOK->text(), QStringLiteral("OK"));
-        QCOMPARE(about->cmdOK->geometry(), QRect(312, 248, 84, 23));
         QVERIFY(about->cmdOK->isDefault());
         QCOMPARE(QApplication::focusWidget(), about->cmdOK);
         // Only the link has a tooltip.
@@ -88,101 +94,80 @@ private slots:
             QCOMPARE(w->toolTip().isEmpty(), w != about->Label3);
     }
 
+    // The emblem picture in the top left corner, the etched rule, the labels and the button.
+    void onScreen_data() {
+        QTest::addColumn<Then>("then");
+        QTest::addColumn<design::Standing>("standing");
+        QTest::newRow("as opened") << Then::Nothing << design::Standing::Active;
+        QTest::newRow("after Tab") << Then::Tab << design::Standing::Active;
+        QTest::newRow("shown again while open") << Then::ShownAgain << design::Standing::Active;
+        QTest::newRow("while another window is active")
+            << Then::Inactive << design::Standing::Inactive;
+    }
+    void onScreen() {
+        QFETCH(Then, then);
+        QFETCH(design::Standing, standing);
+        QWidget other;
+        frmAbout* about = test::openThen<frmAbout>(showAboutWindow, then, other);
+        QVERIFY(about);
+        LUVENTA_COMPARE_PICTURE(test::shownOnScreen(*about),
+                                design::aboutWindow(websiteCaption(), standing),
+                                QStringLiteral("about-window"));
+    }
+
+    // A label's white ground on the white window shows nowhere, so its place is read back.
     void labels_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QColor>("colour");
-        const QColor text = QApplication::palette().color(QPalette::WindowText);
-        QTest::newRow("Label1") << "Label1" << QRect(16, 240, 289, 57)
+        QTest::newRow("Label1") << "Label1" << design::box(240, 3600, 4335, 855)
                                 << QStringLiteral(
                                        "Назначение программы - наглядная иллюстрация принципа "
                                        "передачи на расстояние 8-ми бит (1-го байта) информации, "
-                                       "а также принципа кодирования символов и цветов.")
-                                << false << text;
-        QTest::newRow("Label2") << "Label2" << QRect(16, 296, 209, 17)
-                                << QStringLiteral("Для школьников и абитуриентов.") << false
-                                << text;
-        QTest::newRow("Label3") << "Label3" << QRect(248, 296, 161, 17) << websiteCaption() << true
-                                << QColor(0, 0, 255);
+                                       "а также принципа кодирования символов и цветов.");
+        QTest::newRow("Label2") << "Label2" << design::box(240, 4440, 3135, 255)
+                                << QStringLiteral("Для школьников и абитуриентов.");
+        QTest::newRow("Label3") << "Label3" << design::box(3720, 4440, 2415, 255)
+                                << websiteCaption();
     }
     void labels() {
         QFETCH(QString, name);
         QFETCH(QRect, place);
         QFETCH(QString, text);
-        QFETCH(bool, bold);
-        QFETCH(QColor, colour);
         frmAbout* about = openAbout();
         QVERIFY(about);
         auto* label = about->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->geometry(), place);
         QCOMPARE(label->text(), text);
-
-        // On the screen: the text from the top left on white, wrapped at blanks, in 8.25 pt
-        // Liberation Sans (what "MS Sans Serif" comes out as here), plain or bold. Label2
-        // and Label3 cover Label1's bottom row.
-        QImage expected(place.size(), QImage::Format_RGB32);
-        expected.fill(Qt::white);
-        QPainter painter(&expected);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(8.25);
-        font.setBold(bold);
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-        painter.end();
-        const int shownRows = name == u"Label1" ? place.height() - 1 : place.height();
-        const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.copy(place.adjusted(0, 0, 0, shownRows - place.height())),
-                 expected.copy(0, 0, place.width(), shownRows));
         // The whole text fits: nothing of it is cut off at the bottom or the right.
         QVERIFY2(label->heightForWidth(place.width()) <= place.height(),
                  qPrintable(QString::number(label->heightForWidth(place.width()))));
         QVERIFY(label->fontMetrics().horizontalAdvance(text.section(u' ', -1)) <= place.width());
     }
 
-    void purposeTextWraps() {
-        frmAbout* about = openAbout();
-        QVERIFY(about);
-        const int lineSpacing = about->Label1->fontMetrics().lineSpacing();
-        QVERIFY(about->Label1->heightForWidth(about->Label1->width()) >= 3 * lineSpacing);
-    }
-
     void link() {
         frmAbout* about = openAbout();
         QVERIFY(about);
         QLabel* link = about->Label3;
-        // Its font shows in the labels test; at 96 dpi 8 pt and 8.25 pt both come out 11 px
-        // high, at other resolutions they differ, so the size asked for is read back.
+        // Its font shows on the screen; at 96 dpi 8 pt and 8.25 pt both come out 11 px
+        // high, at other resolutions they differ, and the face has no weight between
+        // regular and bold, so size and weight as asked for are read back.
         QCOMPARE(link->font().pointSizeF(), 8.25);
+        QCOMPARE(link->font().weight(), QFont::Bold);
         QCOMPARE(link->toolTip(), QStringLiteral("Сайт Орвелан"));
-        const QCursor hand = assets::linkCursor();
-        QCOMPARE(link->cursor().shape(), hand.shape());
-        QCOMPARE(link->cursor().hotSpot(), hand.hotSpot());
-        QCOMPARE(link->cursor().pixmap().toImage(), hand.pixmap().toImage());
+        // The hand, pixel for pixel, its fingertip the hot spot.
+        const QCursor hand = link->cursor();
+        QCOMPARE(hand.shape(), Qt::BitmapCursor);
+        QCOMPARE(hand.hotSpot(), design::kLinkCursorHotSpot);
+        LUVENTA_COMPARE_PICTURE(test::onMagenta(hand.pixmap().toImage()),
+                                test::onMagenta(design::linkCursor()),
+                                QStringLiteral("link-cursor"));
         // Over the rest of the window the arrow.
-        QCOMPARE(about->Label1->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(about->Label2->cursor().shape(), Qt::ArrowCursor);
-    }
-
-    // The emblem picture at its own size in the top left corner, the grey rule below it.
-    void picture() {
-        frmAbout* about = openAbout();
-        QVERIFY(about);
-        const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage& picture = assets::emblemPicture();
-        QCOMPARE(picture.size(), QSize(385, 229));
-        QCOMPARE(shot.copy(QRect(QPoint(0, 0), picture.size())),
-                 picture.convertToFormat(QImage::Format_RGB32));
-        const QRgb grey = qRgb(0x80, 0x80, 0x80);
-        const QRgb white = qRgb(255, 255, 255);
-        for (const int x : {6, 100, 377, 390, 399})
-            QCOMPARE(shot.pixel(x, 235), grey);
-        for (const QPoint p : {QPoint(5, 235), QPoint(401, 235), QPoint(200, 234), QPoint(200, 236),
-                               QPoint(200, 237), QPoint(395, 100), QPoint(200, 230)})
-            QCOMPARE(shot.pixel(p), white);
+        QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
+        for (const QWidget* w : about->findChildren<QWidget*>())
+            if (w != link)
+                QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }
 
     void waysToClose_data() {
@@ -229,6 +214,9 @@ private slots:
             showAboutWindow, deletedFirst, [](const frmAbout& about) {
                 QCOMPARE(about.geometry(), kPlace);
                 QCOMPARE(about.Label3->toolTip(), QStringLiteral("Сайт Орвелан"));
+                LUVENTA_COMPARE_PICTURE(test::shownOnScreen(about),
+                                        design::aboutWindow(websiteCaption()),
+                                        QStringLiteral("about-window-rebuilt"));
             });
     }
 
@@ -288,7 +276,7 @@ private slots:
         }
         QCOMPARE(catcher_.urls.size(), requests);
         for (const QUrl& url : catcher_.urls)
-            QCOMPARE(url, QUrl(QString::fromLatin1(kWebsiteAddress)));
+            QCOMPARE(url, kAddress);
         QVERIFY(about->isVisible());
         QCOMPARE(QApplication::focusWidget(), about->cmdOK);
     }
@@ -309,7 +297,7 @@ private slots:
         test::closeBy(about, about->cmdOK, way);
         test::flushDeletes();
         QVERIFY(about.isNull());
-        QCOMPARE(catcher_.urls, QList<QUrl>{QUrl(QString::fromLatin1(kWebsiteAddress))});
+        QCOMPARE(catcher_.urls, QList<QUrl>{kAddress});
     }
 
     // No handler for web addresses: nothing to see, the window stays open and usable.

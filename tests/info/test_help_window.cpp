@@ -4,18 +4,26 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "design.h"
 #include "dialog_font.h"
 #include "help_window.h"
+#include "info_design.h"
 #include "info_test_support.h"
-#include "pictures.h"
 
 using namespace luventa;
 
 namespace {
+using test::Then;
 using test::Way;
 
 frmHelp* openHelp() {
     return test::openByCommand<frmHelp>(showHelpWindow);
+}
+
+// The program's icon file in the source tree, `size` x `size`.
+QImage iconFile(int size) {
+    return design::sourcePicture(
+        QStringLiteral("assets/icons/hicolor/%1x%1/apps/org.luventa.Luventa.png").arg(size));
 }
 } // namespace
 
@@ -31,32 +39,38 @@ private slots:
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
         QCOMPARE(help->windowTitle(), QStringLiteral("Пояснения"));
-        QVERIFY(!help->windowIcon().isNull());
+        for (const int size : {16, 32})
+            LUVENTA_COMPARE_PICTURE(test::shownIcon(*help, size), iconFile(size),
+                                    QStringLiteral("help-icon-%1").arg(size));
         QCOMPARE(help->parentWidget(), nullptr);
-        QCOMPARE(help->size(), QSize(505, 296));
         QCOMPARE(help->minimumSize(), help->maximumSize());
         QCOMPARE(help->windowType(), Qt::Window);
         // Its frame's boxes and its lack of a place of its own are what the window manager
         // is told (the X11 test); keeping the run going is the run's end test.
 
-        QCOMPARE(help->cmdOK->text(), QStringLiteral("Понятно!"));
-        QCOMPARE(help->cmdOK->geometry(), QRect(416, 264, 81, 25));
         QVERIFY(help->cmdOK->isDefault());
         QVERIFY(help->cmdOK->toolTip().isEmpty());
         QCOMPARE(QApplication::focusWidget(), help->cmdOK);
     }
 
-    // The picture at its own size in the top left corner, white in the strip below it.
-    void picture() {
-        frmHelp* help = openHelp();
+    // The picture at its own size in the top left corner, the button in the white strip
+    // below it.
+    void onScreen_data() {
+        QTest::addColumn<Then>("then");
+        QTest::addColumn<design::Standing>("standing");
+        QTest::newRow("as opened") << Then::Nothing << design::Standing::Active;
+        QTest::newRow("shown again while open") << Then::ShownAgain << design::Standing::Active;
+        QTest::newRow("while another window is active")
+            << Then::Inactive << design::Standing::Inactive;
+    }
+    void onScreen() {
+        QFETCH(Then, then);
+        QFETCH(design::Standing, standing);
+        QWidget other;
+        frmHelp* help = test::openThen<frmHelp>(showHelpWindow, then, other);
         QVERIFY(help);
-        const QImage shot = help->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage& picture = assets::explanationsPicture();
-        QCOMPARE(shot.copy(QRect(QPoint(0, 0), picture.size())),
-                 picture.convertToFormat(QImage::Format_RGB32));
-        for (const QPoint p :
-             {QPoint(0, 295), QPoint(200, 280), QPoint(410, 262), QPoint(504, 280)})
-            QCOMPARE(shot.pixel(p), qRgb(255, 255, 255));
+        LUVENTA_COMPARE_PICTURE(test::shownOnScreen(*help), design::helpWindow(standing),
+                                QStringLiteral("help-window"));
     }
 
     void waysToClose_data() {
@@ -92,9 +106,8 @@ private slots:
         QFETCH(bool, deletedFirst);
         test::checkRebuiltAfterClosing<frmHelp>(
             showHelpWindow, deletedFirst, [](const frmHelp& help) {
-                QCOMPARE(help.size(), QSize(505, 296));
-                QCOMPARE(help.cmdOK->text(), QStringLiteral("Понятно!"));
-                QCOMPARE(help.cmdOK->geometry(), QRect(416, 264, 81, 25));
+                LUVENTA_COMPARE_PICTURE(test::shownOnScreen(help), design::helpWindow(),
+                                        QStringLiteral("help-window-rebuilt"));
             });
     }
 };

@@ -2,15 +2,23 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 namespace luventa::design {
 
-// The explanations window's client area, 505 x 296, active, its button holding the focus.
-QImage helpWindow();
+// How a window stands: the active window, its button holding the focus, or inactive
+// while another window is active.
+enum class Standing { Active, Inactive };
 
-// The About window's client area, 410 x 316, active, its button holding the focus; the
-// link shows `websiteCaption`.
-QImage aboutWindow(const QString& websiteCaption);
+// The explanations window's client area, 505 x 296.
+QImage helpWindow(Standing standing = Standing::Active);
+
+// The About window's client area, 410 x 316; the link shows `websiteCaption`.
+QImage aboutWindow(const QString& websiteCaption, Standing standing = Standing::Active);
+
+// The hand over the About window's link, 32 x 32, transparent around the hand.
+QImage linkCursor();
+inline constexpr QPoint kLinkCursorHotSpot{12, 1}; // the fingertip
 
 } // namespace luventa::design
