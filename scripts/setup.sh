@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libgl-dev libxcb1-dev
     fonts-liberation
     libbenchmark-dev
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils dbus-daemon
     xdg-utils
     clang-tidy clang-format desktop-file-utils appstream dpkg-dev file
 )

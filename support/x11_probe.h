@@ -71,13 +71,14 @@ public:
         return values;
     }
 
-    // The window's _NET_WM_STATE as atom names.
-    QStringList netWmState(xcb_window_t window) const {
+    // A property of atoms, as their names.
+    QStringList atomNames(xcb_window_t window, std::string_view property) const {
         QStringList names;
-        for (const uint32_t a : values32(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM))
+        for (const uint32_t a : values32(window, atom(property), XCB_ATOM_ATOM))
             names << atomName(a);
         return names;
     }
+    QStringList netWmState(xcb_window_t window) const { return atomNames(window, "_NET_WM_STATE"); }
 
     // What the window asks of a window manager's frame (_MOTIF_WM_HINTS): the functions
     // and the decorations it allows; everything when it asks nothing.
@@ -156,6 +157,36 @@ public:
         for (uint32_t& pixel : values)
             pixel &= 0xFFFFFFu;
         return values;
+    }
+
+    // A left click at `at` in the window, as the server would deliver it to the window's
+    // own client; the pointer itself stays where it is.
+    void sendClick(xcb_window_t window, QPoint at) const {
+        const QPoint onScreen = screenPos(window) + at;
+        for (const bool press : {true, false}) {
+            xcb_button_press_event_t event{};
+            event.response_type = press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
+            event.detail = 1;
+            event.time = XCB_CURRENT_TIME;
+            event.root = root();
+            event.event = window;
+            event.root_x = static_cast<int16_t>(onScreen.x());
+            event.root_y = static_cast<int16_t>(onScreen.y());
+            event.event_x = static_cast<int16_t>(at.x());
+            event.event_y = static_cast<int16_t>(at.y());
+            event.state = press ? 0 : XCB_BUTTON_MASK_1;
+            event.same_screen = 1;
+            xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char*>(&event));
+        }
+        xcb_flush(c_);
+    }
+
+    // Puts the pointer at a point of the screen, out of the way of hover effects and tips.
+    void movePointer(QPoint to) const {
+        xcb_warp_pointer(c_, XCB_WINDOW_NONE, root(), 0, 0, 0, 0, static_cast<int16_t>(to.x()),
+                         static_cast<int16_t>(to.y()));
+        xcb_flush(c_);
     }
 
     // What a window manager's close box sends.

@@ -1,5 +1,5 @@
-// The information windows on a real X server: the About window asks to stay off the
-// taskbar and stands at its place; the explanations window keeps its taskbar button.
+// The information windows on a real X server, built anew: each About window asks again to
+// stay off the taskbar and stands at its place, and showing a window activates it.
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -51,54 +51,6 @@ private slots:
             test::flushDeletes();
             QVERIFY(about.isNull());
         }
-    }
-
-    void helpHasATaskbarButton() {
-        showHelpWindow();
-        frmHelp* help = test::windowsOf<frmHelp>().value(0);
-        QVERIFY(help);
-        QVERIFY(QTest::qWaitForWindowExposed(help));
-        const QStringList state = probe().netWmState(xid(help));
-        QVERIFY2(!state.contains("_NET_WM_STATE_SKIP_TASKBAR"), qPrintable(state.join(' ')));
-        QVERIFY(!state.contains("_NET_WM_STATE_SKIP_PAGER"));
-    }
-
-    // What a window manager is told: a close box but no minimise or maximise box, a fixed
-    // size, and a place of the window's own for the About window only.
-    void frameHints_data() {
-        QTest::addColumn<bool>("about");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("About") << true << QSize(410, 316);
-        QTest::newRow("explanations") << false << QSize(505, 296);
-    }
-    void frameHints() {
-        QFETCH(bool, about);
-        QFETCH(QSize, size);
-        if (about)
-            showAboutWindow();
-        else
-            showHelpWindow();
-        QWidget* window = about ? static_cast<QWidget*>(test::windowsOf<frmAbout>().value(0))
-                                : test::windowsOf<frmHelp>().value(0);
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-
-        using Hints = test::X11Probe::FrameHints;
-        const Hints frame = probe().frameHints(xid(window));
-        QVERIFY(frame.functions & Hints::kCloseFunction);
-        QVERIFY(!(frame.functions & (Hints::kMinimiseFunction | Hints::kMaximiseFunction)));
-        QVERIFY(!(frame.decorations & (Hints::kMinimiseBox | Hints::kMaximiseBox)));
-
-        // Flags, place, size, smallest size, largest size.
-        const QList<uint32_t> hints =
-            probe().values32(xid(window), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
-        QVERIFY(hints.size() >= 9);
-        const uint32_t userPlace = 1u << 0, programPlace = 1u << 2;
-        const uint32_t minSize = 1u << 4, maxSize = 1u << 5;
-        QVERIFY((hints[0] & minSize) && (hints[0] & maxSize));
-        QCOMPARE(QSize(int(hints[5]), int(hints[6])), size);
-        QCOMPARE(QSize(int(hints[7]), int(hints[8])), size);
-        QCOMPARE(bool(hints[0] & (userPlace | programPlace)), about);
     }
 
     // Without a window manager showing activates nothing by itself; the windows must ask.

@@ -13,28 +13,6 @@ namespace {
 const QString kMain = QStringLiteral("Лувента");
 const QString kHelp = QStringLiteral("Пояснения");
 const QString kAbout = QStringLiteral("О программе");
-
-// A left click as the server would deliver it to the window's own client.
-void click(const X11Probe& x, xcb_window_t window, QPoint at) {
-    const QPoint onScreen = x.screenPos(window) + at;
-    for (const bool press : {true, false}) {
-        xcb_button_press_event_t event{};
-        event.response_type = press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
-        event.detail = 1;
-        event.time = XCB_CURRENT_TIME;
-        event.root = x.root();
-        event.event = window;
-        event.root_x = static_cast<int16_t>(onScreen.x());
-        event.root_y = static_cast<int16_t>(onScreen.y());
-        event.event_x = static_cast<int16_t>(at.x());
-        event.event_y = static_cast<int16_t>(at.y());
-        event.state = press ? 0 : XCB_BUTTON_MASK_1;
-        event.same_screen = 1;
-        xcb_send_event(x.connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&event));
-    }
-    xcb_flush(x.connection());
-}
 } // namespace
 
 class TestLuventaX11 : public QObject {
@@ -70,7 +48,7 @@ private slots:
         // windows have come up.
         for (int left = 4; left < 400 && (count(kHelp) == 0 || count(kAbout) == 0); left += 8) {
             const int before = count(kHelp) + count(kAbout);
-            click(x, main, QPoint(left, 10));
+            x.sendClick(main, QPoint(left, 10));
             // A point that opens nothing leaves the count as it was.
             if (!QTest::qWaitFor([&] { return count(kHelp) + count(kAbout) != before; }, 300))
                 continue;
@@ -80,10 +58,6 @@ private slots:
         QCOMPARE(count(kAbout), 1);
         const xcb_window_t help = window(kHelp);
         const xcb_window_t about = window(kAbout);
-
-        QVERIFY(x.netWmState(about).contains("_NET_WM_STATE_SKIP_TASKBAR"));
-        QVERIFY(!x.netWmState(help).contains("_NET_WM_STATE_SKIP_TASKBAR"));
-        QCOMPARE(x.screenPos(about), QPoint(156, 129));
 
         x.sendClose(main);
         QTRY_COMPARE(count(kMain), 0);

@@ -1,12 +1,14 @@
-// The website address and the link's caption made from it, and the launcher that hands
-// web addresses, and nothing else, to the desktop.
+// The website address the build was configured with, as the About window's link shows and
+// opens it, and the launcher that hands web addresses, and nothing else, to the desktop.
 #include <QDesktopServices>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 
 #include <string_view>
 
+#include "about_window.h"
 #include "info_test_support.h"
 #include "shell_execute.h"
 #include "website.h"
@@ -35,6 +37,7 @@ QStringList schemesFor(const QString& file) {
 class TestWebsiteLink : public QObject {
     Q_OBJECT
 
+    const QString kConfigured = QStringLiteral(LUVENTA_CONFIGURED_WEBSITE);
     test::UrlCatcher catcher_;
     const QStringList schemes_{"http", "https",  "HTTPS",      "file",
                                "ftp",  "mailto", "javascript", "data"};
@@ -50,32 +53,36 @@ private slots:
             QDesktopServices::unsetUrlHandler(scheme);
     }
 
-    // The build's address: scheme and host in plain ASCII, nothing after the host.
+    // The address the build was configured with: scheme and host in plain ASCII, nothing
+    // after the host.
     void address() {
-        const QUrl url(QString::fromLatin1(kWebsiteAddress), QUrl::StrictMode);
+        const QUrl url(kConfigured, QUrl::StrictMode);
         QVERIFY(url.isValid());
         QVERIFY(url.scheme() == u"http" || url.scheme() == u"https");
         QVERIFY(!url.host().isEmpty());
-        QCOMPARE(url.toString(QUrl::FullyEncoded), QString::fromLatin1(kWebsiteAddress));
+        QCOMPARE(url.toString(QUrl::FullyEncoded), kConfigured);
         QVERIFY(url.path().isEmpty() && !url.hasQuery() && !url.hasFragment() && url.port() == -1);
     }
 
-    void caption() {
-        const QString address = QString::fromLatin1(kWebsiteAddress);
-        const QString caption = QString::fromLatin1(kWebsiteCaption.data());
-        QCOMPARE(caption.size(), address.size());
-        QVERIFY(!caption.contains(u'/'));
-        QCOMPARE(caption.count(u'\\'), 2);
-        // The scheme, its colon, two backslashes and the host, as the address's parts give them.
-        const QUrl url(address);
-        QCOMPARE(caption, url.scheme() + QStringLiteral(":\\\\") + url.host());
+    // The About window's link shows that address as the scheme, its colon, two backslashes
+    // and the host, and a click on it asks the desktop to open exactly that address.
+    void linkOpensTheConfiguredAddress() {
+        frmAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QUrl url(kConfigured);
+        QCOMPARE(about.Label3->text(), url.scheme() + QStringLiteral(":\\\\") + url.host());
+
+        QTest::mouseClick(about.Label3, Qt::LeftButton);
+        QCOMPARE(catcher_.urls.size(), 1);
+        QCOMPARE(catcher_.urls.front().toString(QUrl::FullyEncoded), kConfigured);
     }
 
     void launcher_data() {
         QTest::addColumn<QString>("verb");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("the website") << "Open" << QString::fromLatin1(kWebsiteAddress) << true;
+        QTest::newRow("the website") << "Open" << kConfigured << true;
         QTest::newRow("http") << "Open"
                               << "http://luventa.example.org" << true;
         QTest::newRow("verb in lower case") << "open"
