@@ -118,7 +118,7 @@ enum class Then { Nothing, Tab, ShownAgain, Inactive };
 // `other` is the window that becomes active meanwhile, in a corner of the screen where it
 // covers nothing of the window.
 template <typename Window> Window* openThen(void (*show)(), Then then, QWidget& other) {
-    Window* window = openByCommand<Window>(show);
+    auto* window = openByCommand<Window>(show);
     if (!window || !QTest::qWaitForWindowActive(window))
         return nullptr;
     if (then == Then::ShownAgain || then == Then::Inactive) {

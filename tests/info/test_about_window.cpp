@@ -108,7 +108,7 @@ private slots:
         QFETCH(Then, then);
         QFETCH(design::Standing, standing);
         QWidget other;
-        frmAbout* about = test::openThen<frmAbout>(showAboutWindow, then, other);
+        auto* about = test::openThen<frmAbout>(showAboutWindow, then, other);
         QVERIFY(about);
         LUVENTA_COMPARE_PICTURE(test::shownOnScreen(*about),
                                 design::aboutWindow(websiteCaption(), standing),

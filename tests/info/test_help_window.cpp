@@ -67,7 +67,7 @@ private slots:
         QFETCH(Then, then);
         QFETCH(design::Standing, standing);
         QWidget other;
-        frmHelp* help = test::openThen<frmHelp>(showHelpWindow, then, other);
+        auto* help = test::openThen<frmHelp>(showHelpWindow, then, other);
         QVERIFY(help);
         LUVENTA_COMPARE_PICTURE(test::shownOnScreen(*help), design::helpWindow(standing),
                                 QStringLiteral("help-window"));

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <functional>
 #include <qdrawutil.h>
 #include <vector>
@@ -365,10 +366,11 @@ QImage mainClientArea(const Board& board) {
 
     // The windowless layer, back to front.
     const QHash<QString, Painter> elements = windowlessElements(board);
-    const QStringList order = windowlessFrontToBack();
-    for (auto it = order.crbegin(); it != order.crend(); ++it) {
+    QStringList backToFront = windowlessFrontToBack();
+    std::reverse(backToFront.begin(), backToFront.end());
+    for (const QString& name : std::as_const(backToFront)) {
         p.save();
-        elements.value (*it)(p);
+        elements.value(name)(p);
         p.restore();
     }
 
