@@ -12,7 +12,13 @@ class TestProgramStyle : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(new luventa::ProgramStyle); }
+    void initTestCase() {
+        // The run at twice the pixels says so: a scale factor lost on the way fails it.
+        const QByteArray ratio = qgetenv("LUVENTA_SCREEN_RATIO");
+        if (!ratio.isEmpty())
+            QCOMPARE(qApp->devicePixelRatio(), ratio.toDouble());
+        QApplication::setStyle(new luventa::ProgramStyle);
+    }
 
     void extensionArrowShowsTheBaseStylesPicture_data() {
         QTest::addColumn<int>("size");
