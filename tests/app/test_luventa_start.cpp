@@ -3,19 +3,16 @@
 // opened, what each tells a window manager (boxes, size, taskbar, staying in front, place,
 // icon), the desktop entry it names and the plugins it loads. Ends with the information
 // windows closed first and then the main window, which ends the run.
-#include <QAction>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <cstdlib>
 
@@ -32,28 +29,6 @@ namespace {
 const QString kMain = QStringLiteral("Лувента");
 const QString kHelp = QStringLiteral("Пояснения");
 const QString kAbout = QStringLiteral("О программе");
-
-// The menu bar as the toolkit lays it out in the dialog font, at the window's width.
-struct MenuBar {
-    int height;
-    QPoint help, about; // the middle of each command
-};
-MenuBar designedMenuBar() {
-    QMenuBar bar;
-    bar.setFont(luventa::design::dialogFont());
-    QAction* help = bar.addAction(QStringLiteral("&Пояснения..."));
-    QAction* about = bar.addAction(QStringLiteral("&О программе..."));
-    bar.resize(791, bar.sizeHint().height());
-    return {bar.sizeHint().height(), bar.actionGeometry(help).center(),
-            bar.actionGeometry(about).center()};
-}
-
-// The link's caption for the address the build was configured with: the scheme, its
-// colon, two backslashes and the host.
-QString configuredCaption() {
-    const QUrl url(QStringLiteral(LUVENTA_CONFIGURED_WEBSITE));
-    return url.scheme() + QStringLiteral(":\\\\") + url.host();
-}
 
 // What the server shows of the whole window.
 QImage shown(const X11Probe& x, xcb_window_t window) {
@@ -119,7 +94,7 @@ class TestLuventaStart : public QObject {
     MenuRegistrar registrar_;
     QProcess app_;
     QTemporaryDir reports_;
-    const MenuBar menu_ = designedMenuBar();
+    const luventa::design::MenuBar menu_ = luventa::design::menuBar();
 
     xcb_window_t window(const QString& name) const { return display_.windowNamed(name); }
 
@@ -127,7 +102,7 @@ class TestLuventaStart : public QObject {
     xcb_window_t open(const QString& name) {
         if (const xcb_window_t already = window(name))
             return already;
-        display_.sendClick(window(kMain), name == kHelp ? menu_.help : menu_.about);
+        display_.sendClick(window(kMain), (name == kHelp ? menu_.help : menu_.about).center());
         xcb_window_t opened = XCB_WINDOW_NONE;
         (void)QTest::qWaitFor([&] { return (opened = window(name)) != XCB_WINDOW_NONE; }, 20000);
         return opened;
@@ -149,10 +124,12 @@ class TestLuventaStart : public QObject {
         QTest::addColumn<bool>("minimiseBox");
         QTest::addColumn<bool>("taskbar");
         QTest::addColumn<Place>("place");
-        QTest::newRow("main") << kMain << QSize(791, 504 + menu_.height) << true << true
+        QTest::newRow("main") << kMain << QSize(791, 504 + menu_.picture.height()) << true << true
                               << Place::Centred;
-        QTest::newRow("explanations") << kHelp << QSize(505, 296) << false << true << Place::None;
-        QTest::newRow("About") << kAbout << QSize(410, 316) << false << false << Place::Given;
+        QTest::newRow("explanations") << kHelp << luventa::design::box(0, 0, 7575, 4440).size()
+                                      << false << true << Place::None;
+        QTest::newRow("About") << kAbout << luventa::design::box(0, 0, 6150, 4740).size() << false
+                               << false << Place::Given;
     }
 
 private slots:
@@ -216,7 +193,7 @@ private slots:
     void aboutWindowAsOpened() {
         const xcb_window_t about = open(kAbout);
         QVERIFY(about);
-        compareOnceShown(about, luventa::design::aboutWindow(configuredCaption()),
+        compareOnceShown(about, luventa::design::aboutWindow(luventa::design::websiteCaption()),
                          QStringLiteral("About window as opened"));
     }
 
@@ -271,7 +248,7 @@ private slots:
             break;
         case Place::Given:
             QVERIFY(ownPlace);
-            QCOMPARE(at, QPoint(156, 129));
+            QCOMPARE(at, luventa::design::at(2340, 1935));
             break;
         case Place::None:
             QVERIFY(!ownPlace);
@@ -290,18 +267,10 @@ private slots:
         for (const QImage& shownIcon : shownIcons) {
             const int side = shownIcon.width();
             QVERIFY2(side == 16 || side == 32, qPrintable(QString::number(side)));
-            const QImage designed =
-                luventa::design::sourcePicture(
-                    QStringLiteral("assets/icons/hicolor/%1x%1/apps/org.luventa.Luventa.png")
-                        .arg(side))
-                    .convertToFormat(QImage::Format_ARGB32);
-            const QString what =
-                QStringLiteral("%1 icon %2").arg(QTest::currentDataTag()).arg(side);
-            // Compared with alpha: the icon is opaque wherever the picture is.
-            QVERIFY2(shownIcon == designed,
-                     qPrintable(
-                         QStringLiteral("%1 differs in alpha or colour. %2")
-                             .arg(what, luventa::design::differences(shownIcon, designed, what))));
+            // The shown icon carries alpha, so opacity counts: the icon is opaque throughout.
+            LUVENTA_COMPARE_PICTURE(
+                shownIcon, luventa::design::iconFile(side),
+                QStringLiteral("%1 icon %2").arg(QTest::currentDataTag()).arg(side));
         }
     }
 

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "design.h"
+
+using namespace luventa;
+
 namespace {
 
 const QString kAssets = QStringLiteral(LUVENTA_ASSETS_DIR);
@@ -41,32 +45,6 @@ QList<QImage> decoded(const QString& path) {
         images << image.convertToFormat(QImage::Format_ARGB32);
     }
     return images;
-}
-
-// The first difference of two images of one file, or an empty string.
-QString difference(const QImage& painted, const QImage& committed) {
-    if (painted.size() != committed.size())
-        return QStringLiteral("painted %1 x %2, committed %3 x %4")
-            .arg(painted.width())
-            .arg(painted.height())
-            .arg(committed.width())
-            .arg(committed.height());
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < painted.height(); ++y) {
-        for (int x = 0; x < painted.width(); ++x) {
-            if (painted.pixel(x, y) != committed.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-        }
-    }
-    if (count == 0)
-        return {};
-    return QStringLiteral("%1 pixels differ, the first at (%2, %3): painted #%4, committed #%5")
-        .arg(count)
-        .arg(first.x())
-        .arg(first.y())
-        .arg(painted.pixel(first), 8, 16, QLatin1Char('0'))
-        .arg(committed.pixel(first), 8, 16, QLatin1Char('0'));
 }
 
 // An ICO file's header and directory, without each image's length and place: those
@@ -163,7 +141,8 @@ void TestPictureFiles::committedAsPainted() {
     QVERIFY2(!committedImages.isEmpty(), "the committed file does not decode");
     QCOMPARE(paintedImages.size(), committedImages.size());
     for (qsizetype i = 0; i < paintedImages.size(); ++i) {
-        const QString fault = difference(paintedImages[i], committedImages[i]);
+        const QString fault = design::differences(paintedImages[i], committedImages[i],
+                                                  QStringLiteral("%1 painted").arg(file));
         QVERIFY2(fault.isEmpty(),
                  qPrintable(QStringLiteral("image %1: %2; after a deliberate change to the "
                                            "generator, rebuild the target luventa_pictures "

@@ -202,13 +202,9 @@ private slots:
     void windowIcon() {
         auto w = openWindow();
         QVERIFY(w);
-        for (int size : {16, 32}) {
-            const QImage shown = w->windowIcon().pixmap(size).toImage();
-            const QString file =
-                QStringLiteral("assets/icons/hicolor/%1x%1/apps/org.luventa.Luventa.png").arg(size);
-            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
-                     design::sourcePicture(file).convertToFormat(QImage::Format_ARGB32));
-        }
+        for (int size : {16, 32})
+            LUVENTA_COMPARE_PICTURE(w->windowIcon().pixmap(size).toImage(), design::iconFile(size),
+                                    QStringLiteral("main window icon %1").arg(size));
     }
 
     // The whole window on the screen, menu bar included, against its design, in the
@@ -268,9 +264,7 @@ private slots:
                 clickSwitch(*w, action.mid(1).toInt());
         }
         QTRY_COMPARE(QApplication::focusWidget(), w->picColor);
-        QCoreApplication::processEvents();
-        const QImage shown = w->screen()->grabWindow(w->winId()).toImage();
-        LUVENTA_COMPARE_PICTURE(shown, design::mainWindow(board),
+        LUVENTA_COMPARE_PICTURE(test::shownOnScreen(*w), design::mainWindow(board),
                                 QStringLiteral("main window, ") + QTest::currentDataTag());
     }
 
@@ -365,9 +359,7 @@ private slots:
         const uint value = uint(sum.trimmed().toInt()) * 40000u;
         const QColor expected(int(value & 0xFF), int((value >> 8) & 0xFF), int(value >> 16));
 
-        // What the screen holds, not a fresh rendering of the window.
-        QCoreApplication::processEvents();
-        const QImage window = rgb(w->screen()->grabWindow(w->winId()).toImage());
+        const QImage window = rgb(test::shownOnScreen(*w));
         QCOMPARE(window.size(), w->size());
         const QRect box(w->picColor->mapTo(w.get(), QPoint(0, 0)), w->picColor->size());
         const QRgb frame = QGuiApplication::palette().color(QPalette::Shadow).rgb();

@@ -5,10 +5,8 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -92,23 +90,9 @@ void checkRebuiltAfterClosing(void (*show)(), bool deletedFirst, Check designed)
     designed(*second);
 }
 
-// What the screen holds of the window's client area once pending paints are done.
-inline QImage shownOnScreen(const QWidget& window) {
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage();
-}
-
-// Transparent pixels show as magenta, a colour that no icon or cursor of the program uses.
-inline QImage onMagenta(const QImage& image) {
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::magenta);
-    QPainter(&flat).drawImage(0, 0, image);
-    return flat;
-}
-
 // A window's icon at `size` x `size` as the window carries it.
 inline QImage shownIcon(const QWidget& window, int size) {
-    return onMagenta(window.windowIcon().pixmap(QSize(size, size)).toImage());
+    return window.windowIcon().pixmap(QSize(size, size)).toImage();
 }
 
 // What happens between opening a window by its command and looking at it.

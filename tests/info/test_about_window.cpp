@@ -32,25 +32,14 @@ enum class Click {
 const QRect kPlace = design::box(2340, 1935, 6150, 4740);
 
 // The address that the build configured for the link to open.
-const QUrl kAddress(QStringLiteral(LUVENTA_CONFIGURED_WEBSITE));
+const QUrl kAddress(design::configuredWebsite());
 
 frmAbout* openAbout() {
     return test::openByCommand<frmAbout>(showAboutWindow);
 }
 
-// The address as the link shows it: scheme, colon, two backslashes, host.
-QString websiteCaption() {
-    return kAddress.scheme() + QStringLiteral(":\\\\") + kAddress.host();
-}
-
 QPoint centreIn(const QWidget* child) {
     return child->geometry().center();
-}
-
-// The program's icon file in the source tree, `size` x `size`.
-QImage iconFile(int size) {
-    return design::sourcePicture(
-        QStringLiteral("assets/icons/hicolor/%1x%1/apps/org.luventa.Luventa.png").arg(size));
 }
 } // namespace
 
@@ -78,7 +67,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
         for (const int size : {16, 32})
-            LUVENTA_COMPARE_PICTURE(test::shownIcon(*about, size), iconFile(size),
+            LUVENTA_COMPARE_PICTURE(test::shownIcon(*about, size), design::iconFile(size),
                                     QStringLiteral("about-icon-%1").arg(size));
         QCOMPARE(about->parentWidget(), nullptr);
         QCOMPARE(about->geometry(), kPlace);
@@ -111,7 +100,7 @@ private slots:
         auto* about = test::openThen<frmAbout>(showAboutWindow, then, other);
         QVERIFY(about);
         LUVENTA_COMPARE_PICTURE(test::shownOnScreen(*about),
-                                design::aboutWindow(websiteCaption(), standing),
+                                design::aboutWindow(design::websiteCaption(), standing),
                                 QStringLiteral("about-window"));
     }
 
@@ -128,7 +117,7 @@ private slots:
         QTest::newRow("Label2") << "Label2" << design::box(240, 4440, 3135, 255)
                                 << QStringLiteral("Для школьников и абитуриентов.");
         QTest::newRow("Label3") << "Label3" << design::box(3720, 4440, 2415, 255)
-                                << websiteCaption();
+                                << design::websiteCaption();
     }
     void labels() {
         QFETCH(QString, name);
@@ -160,8 +149,7 @@ private slots:
         const QCursor hand = link->cursor();
         QCOMPARE(hand.shape(), Qt::BitmapCursor);
         QCOMPARE(hand.hotSpot(), design::kLinkCursorHotSpot);
-        LUVENTA_COMPARE_PICTURE(test::onMagenta(hand.pixmap().toImage()),
-                                test::onMagenta(design::linkCursor()),
+        LUVENTA_COMPARE_PICTURE(hand.pixmap().toImage(), design::linkCursor(),
                                 QStringLiteral("link-cursor"));
         // Over the rest of the window the arrow.
         QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
@@ -215,7 +203,7 @@ private slots:
                 QCOMPARE(about.geometry(), kPlace);
                 QCOMPARE(about.Label3->toolTip(), QStringLiteral("Сайт Орвелан"));
                 LUVENTA_COMPARE_PICTURE(test::shownOnScreen(about),
-                                        design::aboutWindow(websiteCaption()),
+                                        design::aboutWindow(design::websiteCaption()),
                                         QStringLiteral("about-window-rebuilt"));
             });
     }

@@ -19,12 +19,6 @@ using test::Way;
 frmHelp* openHelp() {
     return test::openByCommand<frmHelp>(showHelpWindow);
 }
-
-// The program's icon file in the source tree, `size` x `size`.
-QImage iconFile(int size) {
-    return design::sourcePicture(
-        QStringLiteral("assets/icons/hicolor/%1x%1/apps/org.luventa.Luventa.png").arg(size));
-}
 } // namespace
 
 class TestHelpWindow : public QObject {
@@ -40,7 +34,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(help));
         QCOMPARE(help->windowTitle(), QStringLiteral("Пояснения"));
         for (const int size : {16, 32})
-            LUVENTA_COMPARE_PICTURE(test::shownIcon(*help, size), iconFile(size),
+            LUVENTA_COMPARE_PICTURE(test::shownIcon(*help, size), design::iconFile(size),
                                     QStringLiteral("help-icon-%1").arg(size));
         QCOMPARE(help->parentWidget(), nullptr);
         QCOMPARE(help->minimumSize(), help->maximumSize());

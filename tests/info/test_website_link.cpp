@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "about_window.h"
+#include "info_design.h"
 #include "info_test_support.h"
 #include "shell_execute.h"
 #include "website.h"
@@ -37,7 +38,7 @@ QStringList schemesFor(const QString& file) {
 class TestWebsiteLink : public QObject {
     Q_OBJECT
 
-    const QString kConfigured = QStringLiteral(LUVENTA_CONFIGURED_WEBSITE);
+    const QString kConfigured = design::configuredWebsite();
     test::UrlCatcher catcher_;
     const QStringList schemes_{"http", "https",  "HTTPS",      "file",
                                "ftp",  "mailto", "javascript", "data"};
@@ -70,8 +71,7 @@ private slots:
         frmAbout about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        const QUrl url(kConfigured);
-        QCOMPARE(about.Label3->text(), url.scheme() + QStringLiteral(":\\\\") + url.host());
+        QCOMPARE(about.Label3->text(), design::websiteCaption());
 
         QTest::mouseClick(about.Label3, Qt::LeftButton);
         QCOMPARE(catcher_.urls.size(), 1);

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QList>
+#include <QScreen>
 #include <QWidget>
 
 namespace luventa::test {
@@ -25,6 +27,13 @@ template <typename Window> QList<Window*> windowsOf(Which which = Which::Shown) 
 // Closed windows delete themselves later; make that happen now.
 inline void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the screen holds of the window's client area once pending paints are done; a plain
+// grab would repaint, and hide a control that was never repainted.
+inline QImage shownOnScreen(const QWidget& window) {
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 inline void closeAllWindows() {

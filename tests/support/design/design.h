@@ -4,9 +4,11 @@
 // that the design names, so a font's version changes both sides alike.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -14,6 +16,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace luventa::design {
 
@@ -28,11 +32,23 @@ constexpr QRect box(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
 
-// A committed picture file, decoded, as opaque RGB; `path` is relative to the source tree.
+// A colour value of the design, 0x00BBGGRR (red in the low byte).
+constexpr QRgb colourValue(unsigned value) {
+    return qRgb(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+// A committed picture file, decoded: ARGB where the file has transparency, else opaque
+// RGB; `path` is relative to the source tree.
 inline QImage sourcePicture(const QString& path) {
     QImage image(QStringLiteral(LUVENTA_SOURCE_DIR "/") + path);
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                          : QImage::Format_RGB32);
+}
+
+// The program's icon as committed for the desktop, `size` x `size`.
+inline QImage iconFile(int size) {
+    return sourcePicture(
+        QStringLiteral("assets/icons/hicolor/%1x%1/apps/org.luventa.Luventa.png").arg(size));
 }
 
 // The faces as the design names them. "Arial" resolves to Liberation Sans through
@@ -50,11 +66,46 @@ inline QFont dialogFont(bool bold = false) {
     return font(QStringLiteral("Liberation Sans"), 8.25, bold);
 }
 
+// A command button's look is the toolkit's: its own primitive, given the design's place and
+// caption in the dialog font, and the button's state. Outside the active window the
+// toolkit marks no button as the default one.
+struct Button {
+    bool isDefault = false;
+    bool focused = false;
+    bool active = true; // its window is the active one
+};
+inline void drawButton(QPainter& painter, const QRect& place, const QString& caption,
+                       Button button) {
+    QStyleOptionButton option;
+    option.rect = place;
+    option.text = caption;
+    option.palette = QGuiApplication::palette();
+    if (!button.active)
+        option.palette.setCurrentColorGroup(QPalette::Inactive);
+    option.fontMetrics = QFontMetrics(dialogFont());
+    option.state = QStyle::State_Enabled | QStyle::State_Raised;
+    if (button.active)
+        option.state |= QStyle::State_Active;
+    if (button.focused)
+        option.state |= QStyle::State_HasFocus;
+    option.features = QStyleOptionButton::AutoDefaultButton;
+    if (button.isDefault)
+        option.features |= QStyleOptionButton::DefaultButton;
+    painter.save();
+    painter.setFont(dialogFont());
+    QApplication::style()->drawControl(QStyle::CE_PushButton, &option, &painter);
+    painter.restore();
+}
+
 // Empty when the two images are equal; else what differs, with both images and a map of
-// the differences written where the message says, for a person to look at.
+// the differences written where the message says, for a person to look at. Where either
+// image has transparency, the alpha counts too.
 inline QString differences(const QImage& shown, const QImage& designed, const QString& name) {
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
-    const QImage b = designed.convertToFormat(QImage::Format_RGB32);
+    const bool alpha = shown.hasAlphaChannel() || designed.hasAlphaChannel();
+    const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QColor::NameFormat named = alpha ? QColor::HexArgb : QColor::HexRgb;
+    const QImage a = shown.convertToFormat(format);
+    const QImage b = designed.convertToFormat(format);
     if (a.size() != b.size())
         return QStringLiteral("%1: shown %2 x %3, designed %4 x %5")
             .arg(name)
@@ -76,7 +127,8 @@ inline QString differences(const QImage& shown, const QImage& designed, const QS
                     first << QStringLiteral("(%1, %2) shown %3, designed %4")
                                  .arg(x)
                                  .arg(y)
-                                 .arg(QColor(a.pixel(x, y)).name(), QColor(b.pixel(x, y)).name());
+                                 .arg(QColor::fromRgba(a.pixel(x, y)).name(named),
+                                      QColor::fromRgba(b.pixel(x, y)).name(named));
             }
     if (count == 0)
         return {};

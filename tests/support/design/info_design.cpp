@@ -6,8 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <QUrl>
 
 #include <array>
 
@@ -17,10 +16,6 @@ namespace luventa::design {
 
 namespace {
 
-// A colour value of the design, 0x00BBGGRR.
-constexpr QRgb colourValue(unsigned value) {
-    return qRgb(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
 const QColor kWhite = colourValue(0x00FFFFFF);
 
 QImage whiteClientArea(int widthTwips, int heightTwips) {
@@ -29,29 +24,11 @@ QImage whiteClientArea(int widthTwips, int heightTwips) {
     return image;
 }
 
-// The look of a command button is the toolkit's: its own primitive, given the design's
-// place and caption, the dialog font, and the state of the default button, which holds
-// the focus while its window is active.
-void drawButton(QPainter& painter, const QRect& place, const QString& caption, Standing standing) {
-    QStyleOptionButton option;
-    option.rect = place;
-    option.text = caption;
-    option.direction = Qt::LeftToRight;
-    option.palette = QApplication::palette();
-    option.fontMetrics = QFontMetrics(dialogFont());
-    option.state = QStyle::State_Enabled | QStyle::State_Raised;
-    option.features = QStyleOptionButton::AutoDefaultButton;
-    // Outside the active window the toolkit marks no button as the default one.
-    if (standing == Standing::Active) {
-        option.state |= QStyle::State_Active | QStyle::State_HasFocus;
-        option.features |= QStyleOptionButton::DefaultButton;
-    } else {
-        option.palette.setCurrentColorGroup(QPalette::Inactive);
-    }
-    painter.save();
-    painter.setFont(dialogFont());
-    QApplication::style()->drawControl(QStyle::CE_PushButton, &option, &painter);
-    painter.restore();
+// The window's one button: the default button, holding the focus while its window is
+// active.
+Button defaultButton(Standing standing) {
+    const bool active = standing == Standing::Active;
+    return {.isDefault = active, .focused = active, .active = active};
 }
 
 // A label: opaque white, its caption from the top left, wrapped at blanks onto further
@@ -89,11 +66,12 @@ QImage helpWindow(Standing standing) {
     QImage image = whiteClientArea(7575, 4440);
     QPainter painter(&image);
     painter.drawImage(0, 0, sourcePicture(QStringLiteral("assets/pictures/explanations.png")));
-    drawButton(painter, box(6240, 3960, 1215, 375), QStringLiteral("Понятно!"), standing);
+    drawButton(painter, box(6240, 3960, 1215, 375), QStringLiteral("Понятно!"),
+               defaultButton(standing));
     return image;
 }
 
-QImage aboutWindow(const QString& websiteCaption, Standing standing) {
+QImage aboutWindow(const QString& linkCaption, Standing standing) {
     QImage image = whiteClientArea(6150, 4740);
     QPainter painter(&image);
     painter.drawImage(0, 0, sourcePicture(QStringLiteral("assets/pictures/emblem.png")));
@@ -110,10 +88,19 @@ QImage aboutWindow(const QString& websiteCaption, Standing standing) {
               dialogFont(), text);
     drawLabel(painter, box(240, 4440, 3135, 255), QStringLiteral("Для школьников и абитуриентов."),
               dialogFont(), text);
-    drawLabel(painter, box(3720, 4440, 2415, 255), websiteCaption, dialogFont(true),
+    drawLabel(painter, box(3720, 4440, 2415, 255), linkCaption, dialogFont(true),
               colourValue(0x00FF0000));
-    drawButton(painter, box(4680, 3720, 1260, 345), QStringLiteral("OK"), standing);
+    drawButton(painter, box(4680, 3720, 1260, 345), QStringLiteral("OK"), defaultButton(standing));
     return image;
+}
+
+QString configuredWebsite() {
+    return QStringLiteral(LUVENTA_CONFIGURED_WEBSITE);
+}
+
+QString websiteCaption() {
+    const QUrl address(configuredWebsite());
+    return address.scheme() + QStringLiteral(":\\\\") + address.host();
 }
 
 QImage linkCursor() {

@@ -3,14 +3,12 @@
 // controls drawn by the toolkit's own style and the pictures read from the committed files.
 #include "main_design.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <algorithm>
 #include <functional>
 #include <qdrawutil.h>
@@ -62,7 +60,7 @@ QColor colourOf(unsigned value) {
                 return QGuiApplication::palette().color(c.group, c.role);
         qFatal("system colour %x has no palette role in the design's table", value);
     }
-    return {int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)};
+    return colourValue(value);
 }
 
 // ---- The client area's figures -----------------------------------------------------------
@@ -290,23 +288,6 @@ void paintBitBox(QPainter& p, int n, Line state) {
     edit.render(&p, r.topLeft(), QRegion(), QWidget::DrawChildren);
 }
 
-void paintButton(QPainter& p, const Rect& place, const QString& caption, bool isDefault) {
-    QStyleOptionButton option;
-    option.rect = place.pixels();
-    option.text = caption;
-    option.palette = QGuiApplication::palette();
-    option.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Raised;
-    option.features = QStyleOptionButton::AutoDefaultButton;
-    if (isDefault)
-        option.features |= QStyleOptionButton::DefaultButton;
-    const QFont font = dialogFont();
-    option.fontMetrics = QFontMetrics(font);
-    p.save();
-    p.setFont(font);
-    QApplication::style()->drawControl(QStyle::CE_PushButton, &option, &p);
-    p.restore();
-}
-
 void paintFrame(QPainter& p, const QString& symbol) {
     const QRect r = kFrame1.pixels();
     p.fillRect(r, colourOf(kWhite));
@@ -342,20 +323,6 @@ void paintColourBox(QPainter& p, const Board& board) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-QImage menuBar() {
-    QMenuBar bar;
-    bar.setFont(dialogFont());
-    bar.addAction(QStringLiteral("&Пояснения..."));
-    bar.addAction(QStringLiteral("&О программе..."));
-    const int width = px(kClientWidth);
-    bar.resize(width,
-               bar.heightForWidth(width) > 0 ? bar.heightForWidth(width) : bar.sizeHint().height());
-    QImage image(bar.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    bar.render(&image);
-    return image;
-}
-
 } // namespace
 
 QImage mainClientArea(const Board& board) {
@@ -381,15 +348,30 @@ QImage mainClientArea(const Board& board) {
     }
     for (int n = 7; n >= 0; --n)
         paintBitBox(p, n, board.lines[static_cast<std::size_t>(n)]);
-    paintButton(p, kCmdReset, QStringLiteral("Сбросить все"), true);
-    paintButton(p, kCmdSet, QStringLiteral("Установить все"), false);
+    // cmdReset is the default button; the colour box holds the focus.
+    drawButton(p, kCmdReset.pixels(), QStringLiteral("Сбросить все"), {.isDefault = true});
+    drawButton(p, kCmdSet.pixels(), QStringLiteral("Установить все"), {});
     paintFrame(p, board.symbol);
     paintColourBox(p, board);
     return image;
 }
 
+MenuBar menuBar() {
+    QMenuBar bar;
+    bar.setFont(dialogFont());
+    QAction* help = bar.addAction(QStringLiteral("&Пояснения..."));
+    QAction* about = bar.addAction(QStringLiteral("&О программе..."));
+    const int width = px(kClientWidth);
+    bar.resize(width,
+               bar.heightForWidth(width) > 0 ? bar.heightForWidth(width) : bar.sizeHint().height());
+    QImage picture(bar.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    bar.render(&picture);
+    return {picture, bar.actionGeometry(help), bar.actionGeometry(about)};
+}
+
 QImage mainWindow(const Board& board) {
-    const QImage bar = menuBar();
+    const QImage bar = menuBar().picture;
     const QImage client = mainClientArea(board);
     QImage image(client.width(), bar.height() + client.height(), QImage::Format_RGB32);
     QPainter p(&image);

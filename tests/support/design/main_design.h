@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -22,6 +23,14 @@ struct Board {
 // The whole window, menu bar on top of the 791 x 504 client area, with the focus on the
 // colour box and the window active. System colours come from the application's palette.
 QImage mainWindow(const Board& board);
+
+// The menu bar as the toolkit lays out its two commands in the dialog font, at the
+// window's width, and the places of the commands on it.
+struct MenuBar {
+    QImage picture;
+    QRect help, about;
+};
+MenuBar menuBar();
 
 // The client area alone, 791 x 504.
 QImage mainClientArea(const Board& board);
