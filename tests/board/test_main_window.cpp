@@ -57,9 +57,6 @@ QImage rgb(const QImage& image) {
 }
 
 // A reviewed picture file of the source tree, never the program's own copy.
-QImage committedPicture(const QString& stem) {
-    return design::sourcePicture(QStringLiteral("assets/pictures/%1.png").arg(stem));
-}
 
 QImage pictureOf(const frmMain& w, BusDrawing::ImageId id) {
     return rgb(w.drawing->imageBox(id).picture.toImage());
@@ -75,7 +72,7 @@ QStringList lineShows(const frmMain& w, size_t n) {
     auto picture = [&w](BusDrawing::ImageId id) {
         const QImage shown = pictureOf(w, id);
         for (const char* name : {"open switch", "closed switch", "dark lamp", "lit lamp"})
-            if (shown == rgb(committedPicture(QString::fromLatin1(name).replace(' ', '_'))))
+            if (shown == rgb(design::committedPicture(QString::fromLatin1(name).replace(' ', '_'))))
                 return QString::fromLatin1(name);
         return QStringLiteral("another picture");
     };
@@ -132,7 +129,7 @@ QStringList afterSetAll(bool hint) {
 bool isHandPointer(const QCursor& cursor) {
     return cursor.shape() == Qt::BitmapCursor && cursor.hotSpot() == QPoint(16, 16) &&
            cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
-               committedPicture(QStringLiteral("hand_pointer"));
+               design::committedPicture(QStringLiteral("hand_pointer"));
 }
 
 // The tooltip that resting the mouse at `pos` (client coordinates) brings up.

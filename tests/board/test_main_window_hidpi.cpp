@@ -16,11 +16,6 @@ QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// A reviewed picture file of the source tree, never the program's own copy.
-QImage committedPicture(const char* stem) {
-    return design::sourcePicture(QStringLiteral("assets/pictures/%1.png").arg(QLatin1String(stem)));
-}
-
 // Every pixel of `picture` as a 2 x 2 block.
 QImage doubled(const QImage& picture) {
     return rgb(picture).scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -57,14 +52,15 @@ private slots:
 
         // Pictures: each of their pixels is a sharp 2 x 2 block.
         QCOMPARE(screen.copy(doubled(w.drawing->imageBox(w.imgI[3]).rect)),
-                 doubled(committedPicture("closed_switch")));
+                 doubled(design::committedPicture(QStringLiteral("closed_switch"))));
         QCOMPARE(screen.copy(doubled(w.drawing->imageBox(w.imgD[3]).rect)),
-                 doubled(committedPicture("lit_lamp")));
+                 doubled(design::committedPicture(QStringLiteral("lit_lamp"))));
         QCOMPARE(screen.copy(doubled(w.drawing->imageBox(w.imgI[4]).rect)),
-                 doubled(committedPicture("open_switch")));
+                 doubled(design::committedPicture(QStringLiteral("open_switch"))));
         const QRect hint = w.imgStartHelp->geometry().adjusted(0, 0, 0, -1); // above cmdReset
-        QCOMPARE(screen.copy(doubled(hint)), doubled(committedPicture("hint_bubble"))
-                                                 .copy(0, 0, hint.width() * 2, hint.height() * 2));
+        QCOMPARE(screen.copy(doubled(hint)),
+                 doubled(design::committedPicture(QStringLiteral("hint_bubble")))
+                     .copy(0, 0, hint.width() * 2, hint.height() * 2));
 
         // A wire 2 pixels wide is 4 device pixels wide.
         const QColor wire = QGuiApplication::palette().color(QPalette::Text);

@@ -45,6 +45,11 @@ inline QImage sourcePicture(const QString& path) {
                                                          : QImage::Format_RGB32);
 }
 
+// A picture of assets/pictures by its name, as committed.
+inline QImage committedPicture(const QString& name) {
+    return sourcePicture(QStringLiteral("assets/pictures/%1.png").arg(name));
+}
+
 // The program's icon as committed for the desktop, `size` x `size`.
 inline QImage iconFile(int size) {
     return sourcePicture(

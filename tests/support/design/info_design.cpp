@@ -65,7 +65,7 @@ void drawLine(QPainter& painter, QPoint from, QPoint to, int width, const QColor
 QImage helpWindow(Standing standing) {
     QImage image = whiteClientArea(7575, 4440);
     QPainter painter(&image);
-    painter.drawImage(0, 0, sourcePicture(QStringLiteral("assets/pictures/explanations.png")));
+    painter.drawImage(0, 0, committedPicture(QStringLiteral("explanations")));
     drawButton(painter, box(6240, 3960, 1215, 375), QStringLiteral("Понятно!"),
                defaultButton(standing));
     return image;
@@ -74,7 +74,7 @@ QImage helpWindow(Standing standing) {
 QImage aboutWindow(const QString& linkCaption, Standing standing) {
     QImage image = whiteClientArea(6150, 4740);
     QPainter painter(&image);
-    painter.drawImage(0, 0, sourcePicture(QStringLiteral("assets/pictures/emblem.png")));
+    painter.drawImage(0, 0, committedPicture(QStringLiteral("emblem")));
 
     // Back to front: the lines, Label1, Label2, Label3, then the button.
     drawLine(painter, {105, 3540}, {5654, 3540}, 2, kWhite);                 // Line1(0)

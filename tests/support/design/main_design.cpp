@@ -176,8 +176,8 @@ void paintLabel(QPainter& p, const QRect& r, const QFont& font, const QString& t
     p.drawText(r, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-void paintPicture(QPainter& p, const QRect& r, const QString& file) {
-    p.drawImage(r.topLeft(), sourcePicture(QStringLiteral("assets/pictures/") + file));
+void paintPicture(QPainter& p, const QRect& r, const QString& name) {
+    p.drawImage(r.topLeft(), committedPicture(name));
 }
 
 // The windowless layer, front to back, as the design stacks it.
@@ -242,12 +242,11 @@ QHash<QString, Painter> windowlessElements(const Board& board) {
         const int top = rowTop(n);
         elements.insert(QStringLiteral("imgI%1").arg(n), [on, top](QPainter& p) {
             paintPicture(p, box(1200, top, 735, 615),
-                         on ? QStringLiteral("closed_switch.png")
-                            : QStringLiteral("open_switch.png"));
+                         on ? QStringLiteral("closed_switch") : QStringLiteral("open_switch"));
         });
         elements.insert(QStringLiteral("imgD%1").arg(n), [on, top](QPainter& p) {
             paintPicture(p, box(4680, top + 120, 495, 495),
-                         on ? QStringLiteral("lit_lamp.png") : QStringLiteral("dark_lamp.png"));
+                         on ? QStringLiteral("lit_lamp") : QStringLiteral("dark_lamp"));
         });
         const BitLineFigures& f = kBitLines[n];
         const QString caption =
@@ -344,7 +343,7 @@ QImage mainClientArea(const Board& board) {
     // The windowed controls, back to front.
     if (board.startHint) {
         p.fillRect(kStartHint.pixels(), colourOf(kWhite));
-        paintPicture(p, kStartHint.pixels(), QStringLiteral("hint_bubble.png"));
+        paintPicture(p, kStartHint.pixels(), QStringLiteral("hint_bubble"));
     }
     for (int n = 7; n >= 0; --n)
         paintBitBox(p, n, board.lines[static_cast<std::size_t>(n)]);
